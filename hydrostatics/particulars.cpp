@@ -68,7 +68,7 @@ constexpr std::array<ParticularLabel, 28> kLabels{{
     {"ENINE ATALET MOMENTI                   -  IT        [m4] : ",
      "TRANS. MOMENT OF INERTIA               -  IT        [m4] : "},
     {"BOYUNA ATALET MOMENTI                  -  IL        [m4] : ",
-     "TRANS. MOMENT OF INERTIA ABOUT LCF     -  IL        [m4] : "},
+     "LONG'L MOMENT OF INERTIA ABOUT LCF     -  IL        [m4] : "},
     {"1 cm BATMA TONAJI                      -  T1    [ton/cm] :  ",
      "TONS PER CM IMMERSION                  -  T1    [ton/cm] :  "},
     {"1 cm TRIM MOMENTI                      -  MT1    [ton.m] :  ",

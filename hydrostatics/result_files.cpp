@@ -15,6 +15,7 @@
 #include "hydrostatics/script/scripts.hpp"
 #include "result_steps.hpp"
 #include "tables.hpp"
+#include "task_file.hpp"
 
 namespace hydro {
 
@@ -105,7 +106,18 @@ void ForEachCurvesDataRecord(const HydroRun& run, Record&& record) {
 }  // namespace
 
 void WriteHydrostaticCurvesData(platform::Session& session, HydroRun& run) {
-  if (run.run.TrimmedFlag == 1 || run.task.CurveScriptFlag != 1) return;
+  if (run.task.CurveScriptFlag != 1) return;
+  if (run.run.TrimmedFlag == 1) {
+    // The curves are drawn over the even-keel waterline series; a trimmed
+    // run has one inclined waterline.  Curves of an earlier even-keel run
+    // must not stand beside this trimmed report as if they were its own.
+    SkipScripts(session, run.task.OUTDIR,
+                std::string(kTaskFileName) + " dosyasinda bas draft (" + platform::MessageNumber(run.task.ForeDraft) +
+                    " m) ile kic draft (" + platform::MessageNumber(run.task.AftDraft) +
+                    " m) farkli: Bonjean ve hidrostatik egriler yalniz duz omurgada cizilir.",
+                {"ZAZURI.DAT", "ZAZURI1.SCR", "ZAZURI2.SCR"});
+    return;
+  }
   const std::string name = run.task.OUTDIR + "ZAZURI.DAT";
   // Every number checked, under its name, before the file is created.
   ForEachCurvesDataRecord(run, [&](std::initializer_list<Item> items, int station, int waterline) {

@@ -33,7 +33,9 @@ void PrintDesignWaterlineParticulars(platform::OutputFile& report, const HydroRu
 
 // "BONJEAN.SON" in OUTDIR.
 void WriteBonjeanFile(platform::Session& session, HydroRun& run);
-// "ZAZURI.DAT" and the curve scripts, on even keel when curves are asked for.
+// "ZAZURI.DAT" and the curve scripts, on even keel when curves are asked for;
+// a trimmed run that asks for them says that it draws none and removes the
+// files of those names an earlier run left.
 void WriteHydrostaticCurvesData(platform::Session& session, HydroRun& run);
 // The closing prompt.
 void FinishRun(platform::Session& session);

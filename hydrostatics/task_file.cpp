@@ -155,7 +155,10 @@ platform::RunFiles RunFilesOf(const HydroRun& run) {
   platform::RunFiles files;
   files.inputs = {run.run.TaskDirectory + kTaskFileName, t.DATADIR + t.DATAFILE};
   if (t.AppendageFlag == 1) files.inputs.push_back(t.DATADIR + "APPENDIX.DAT");
-  const bool curves = run.run.TrimmedFlag == 0 && t.CurveScriptFlag == 1;
+  // With curves asked for, a trimmed run removes the curve files an earlier
+  // run left: they are claimed like the files it writes, so that none of
+  // them can be an input.
+  const bool curves = t.CurveScriptFlag == 1;
   files.outputs = {t.OUTDIR + t.REPORTFILE};
   for (const RunOutputFile& file : kRunOutputFiles) {
     if (curves || !file.curvesOnly) files.outputs.push_back(t.OUTDIR + file.name);

@@ -12,8 +12,9 @@ namespace hydro {
 inline constexpr const char* kTaskFileName = "Kormelant.TSK";
 
 // Output files of the run in OUTDIR besides the report, in the order the run
-// writes them; the curve data and scripts only on an even keel with curves
-// asked for.
+// writes them; the curve data and scripts only with curves asked for (written
+// on an even keel; a trimmed run removes an earlier run's files of these
+// names instead).
 struct RunOutputFile {
   const char* name;
   bool curvesOnly;
@@ -39,9 +40,9 @@ void ReadTaskFile(platform::Session& session, HydroRun& run);
 // task-file line and the value (data error).
 void RefuseUnworkableTaskValues(platform::Session& session, const HydroRun& run);
 
-// The files this run reads and the files it will write, as the task file
-// names them (the curve data and scripts only on an even keel with curves
-// asked for); TrimmedFlag must be set.
+// The files this run reads and the files it will write or, where it skips
+// them, remove, as the task file names them (the curve data and scripts only
+// with curves asked for).
 platform::RunFiles RunFilesOf(const HydroRun& run);
 
 }  // namespace hydro

@@ -2,6 +2,7 @@
 // the offset table gives it, both on the A4 sheet.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -124,9 +125,13 @@ std::string Shown(double v) { return std::isfinite(v) ? platform::WriteItemNumbe
 
 void SkipScripts(platform::Session& session, const std::string& OUTDIR, const std::string& why,
                  std::initializer_list<const char*> names) {
+  // "A", "A ve B", "A, B ve C".
   std::string listed, removed;
+  std::size_t k = 0;
   for (const char* name : names) {
-    listed += (listed.empty() ? "" : " ve ") + std::string(name);
+    if (k > 0) listed += k + 1 == names.size() ? " ve " : ", ";
+    listed += name;
+    ++k;
     removed += platform::RemoveEarlierScript(session, OUTDIR, name);
   }
   platform::ShowMessage(session, why + " " + listed + " yazilmadi." + removed, "Cizim dosyalari");

@@ -24,10 +24,12 @@ void WriteHydrostaticCurvesScripts(platform::Session& session, const std::string
                                    double StationLabelScale, const std::string& ReportLanguage,
                                    const std::string& OUTDIR);
 
-// Scripts that the data cannot give are left out with a message box, "<why>
-// A ve B yazilmadi.", and the scripts of those names an earlier run left in
-// OUTDIR are removed (the message says so), so that no stale drawing stands
-// beside this run's report.  The run goes on to its end.
+// Scripts (and the curves' data file) that the data cannot give are left out
+// with a message box, "<why> A ve B yazilmadi." ("A, B ve C" for three), and
+// the files of those names an earlier run left in OUTDIR are removed (the
+// message says so), so that no stale drawing stands beside this run's
+// report.  Each name must be one of the run's claimed outputs.  The run goes
+// on to its end.
 void SkipScripts(platform::Session& session, const std::string& OUTDIR, const std::string& why,
                  std::initializer_list<const char*> names);
 

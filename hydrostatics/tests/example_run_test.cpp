@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -176,18 +177,29 @@ TEST(BundledExampleTrimmed, OutputsAreAsRecorded) {
 // hydrostatic curves, so ZAZURI2.SCR is skipped, and the first run's
 // ZAZURI2.SCR (for 6.5 m) goes with it instead of standing beside this run's
 // 1 m report.
+// A line of the example's "Kormelant.TSK" rewritten: its number, the text
+// it has as bundled, and its new text.
+struct TaskLineEdit {
+  std::size_t line;
+  const char* bundled;
+  const char* text;
+};
+void EditExampleTask(const testsupport::ExampleRun& r, std::initializer_list<TaskLineEdit> edits) {
+  std::vector<std::string> lines = ReadLines(r.File("Kormelant.TSK"));
+  for (const TaskLineEdit& e : edits) {
+    ASSERT_EQ(lines.at(e.line - 1), e.bundled);
+    lines.at(e.line - 1) = e.text;
+  }
+  std::string task;
+  for (const std::string& line : lines) task += line + "\r\n";
+  testsupport::WriteFile(r.File("Kormelant.TSK"), task);
+}
+
 TEST(BundledExampleRerun, SkippedCurvesScriptTakesTheEarlierOneWithIt) {
   testsupport::ExampleRun r = testsupport::RunExample(KORMELANT_PATH);
   ASSERT_EQ(r.status, 0) << r.terminal.substr(0, 2000);
   ASSERT_TRUE(fs::exists(r.File("ZAZURI2.SCR")));
-  std::vector<std::string> lines = ReadLines(r.File("Kormelant.TSK"));
-  ASSERT_EQ(lines.at(27), "6.5, 6.5");
-  ASSERT_EQ(lines.at(40), "0, 8, 0.5");
-  lines.at(27) = "1, 1";
-  lines.at(40) = "0, 1.5, 0.5";
-  std::string task;
-  for (const std::string& line : lines) task += line + "\r\n";
-  testsupport::WriteFile(r.File("Kormelant.TSK"), task);
+  ASSERT_NO_FATAL_FAILURE(EditExampleTask(r, {{28, "6.5, 6.5", "1, 1"}, {41, "0, 8, 0.5", "0, 1.5, 0.5"}}));
 
   testsupport::RunAgain(r, KORMELANT_PATH);
   EXPECT_EQ(r.status, 0) << r.terminal.substr(0, 2000);
@@ -196,6 +208,34 @@ TEST(BundledExampleRerun, SkippedCurvesScriptTakesTheEarlierOneWithIt) {
       << r.terminal;
   EXPECT_FALSE(fs::exists(fs::symlink_status(r.File("ZAZURI2.SCR"))));
   EXPECT_TRUE(fs::exists(r.File("ZAZURI1.SCR")));
+}
+
+// After a full even-keel run of the example, the same task trimmed (drafts
+// 6 m forward and 7 m aft on line 28, curves still asked for on line 52):
+// the curves are drawn on even keel only, so the run says that it writes
+// none of the three curve files, and the first run's go with it instead of
+// standing beside this run's trimmed report.
+TEST(BundledExampleRerun, TrimmedRunTakesTheEarlierCurvesWithIt) {
+  testsupport::ExampleRun r = testsupport::RunExample(KORMELANT_PATH);
+  ASSERT_EQ(r.status, 0) << r.terminal.substr(0, 2000);
+  const char* curveFiles[] = {"ZAZURI.DAT", "ZAZURI1.SCR", "ZAZURI2.SCR"};
+  for (const char* name : curveFiles) ASSERT_TRUE(fs::exists(r.File(name))) << name;
+  ASSERT_NO_FATAL_FAILURE(EditExampleTask(r, {{28, "6.5, 6.5", "6, 7"}}));
+
+  testsupport::RunAgain(r, KORMELANT_PATH);
+  EXPECT_EQ(r.status, 0) << r.terminal.substr(0, 2000);
+  EXPECT_NE(r.terminal.find("Kormelant.TSK dosyasinda bas draft (6 m) ile kic draft (7 m) farkli: Bonjean ve "
+                            "hidrostatik egriler yalniz duz omurgada cizilir. ZAZURI.DAT, ZAZURI1.SCR ve "
+                            "ZAZURI2.SCR yazilmadi. Onceki bir calismadan kalan ZAZURI.DAT silindi. Onceki bir "
+                            "calismadan kalan ZAZURI1.SCR silindi. Onceki bir calismadan kalan ZAZURI2.SCR "
+                            "silindi."),
+            std::string::npos)
+      << r.terminal;
+  for (const char* name : curveFiles) EXPECT_FALSE(fs::exists(fs::symlink_status(r.File(name)))) << name;
+  // The report beside them is this run's, trimmed: 7 m aft, 6 m forward.
+  const auto report = ReadLines(r.File("Kormelant.SON"));
+  EXPECT_NEAR(Particular(report, "SU CEKIMI(AP)").value, 7, 1e-9);
+  EXPECT_NEAR(Particular(report, "SU CEKIMI(FP)").value, 6, 1e-9);
 }
 
 // After a complete run of the example, a run that stops before it writes

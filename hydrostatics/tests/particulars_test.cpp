@@ -188,6 +188,50 @@ TEST(DesignWaterlineParticulars, EveryVariantHasItsLineWidths) {
   }
 }
 
+// The waterplane's two second moments: IT about the centre line, IL about
+// the transverse axis through the centre of flotation, each label saying
+// which in either language, the value in the same column.
+TEST(DesignWaterlineParticulars, InertiaLabelsSayTransverseAndLongitudinal) {
+  const struct {
+    const char* language;
+    const char* it;
+    const char* il;
+  } cases[] = {
+      {"T", "ENINE ATALET MOMENTI                   -  IT        [m4] : ",
+       "BOYUNA ATALET MOMENTI                  -  IL        [m4] : "},
+      {"I", "TRANS. MOMENT OF INERTIA               -  IT        [m4] : ",
+       "LONG'L MOMENT OF INERTIA ABOUT LCF     -  IL        [m4] : "},
+  };
+  for (const auto& c : cases) {
+    for (const double denominator : {0.0, 40.0}) {
+      auto run = BoxBarge({2, 4}, 2, denominator, c.language);
+      ComputeHydrostaticTables(run);
+      const auto lines = DesignWaterlineParticularLines(run);
+      const auto it = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("-  IT ") != std::string::npos; });
+      ASSERT_NE(it, lines.end()) << c.language;
+      ASSERT_NE(it + 1, lines.end()) << c.language;
+      const std::string& il = *(it + 1);
+      EXPECT_EQ(it->substr(0, std::string(c.it).size()), c.it) << *it;
+      EXPECT_EQ(il.substr(0, std::string(c.il).size()), c.il) << il;
+      // L B^3 / 12 and B L^3 / 12 of the 100 x 20 m barge (within the guard
+      // bias of the integration along the length), whole numbers in the
+      // same eight columns after the label.
+      const struct {
+        const std::string& line;
+        std::size_t column;
+        double exact;
+      } values[] = {{*it, std::string(c.it).size(), 100.0 * 20 * 20 * 20 / 12},
+                    {il, std::string(c.il).size(), 20.0 * 100 * 100 * 100 / 12}};
+      for (const auto& v : values) {
+        const std::string field = v.line.substr(v.column, 8);
+        EXPECT_EQ(field.find_first_not_of(' '), 8 - std::to_string(static_cast<long>(v.exact)).size()) << v.line;
+        EXPECT_NEAR(std::stod(field), v.exact, 1 + 2.5e-6 * v.exact) << v.line;
+      }
+    }
+  }
+}
+
 TEST(DesignWaterlineParticulars, TrimmedRunShowsBothDraftsAndTheirMean) {
   auto run = BoxBarge({2.5}, 1, 0, "I");
   run.run.TrimmedFlag = 1;

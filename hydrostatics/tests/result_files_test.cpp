@@ -88,6 +88,65 @@ TEST(CurveData, WithoutCurvesAnEarlierFileStaysAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(room.dir / "ZAZURI1.SCR"));
 }
 
+// The curves are drawn on even keel only.  A trimmed run that asks for them
+// says so, naming the three files, and takes the files of those names an
+// earlier (even-keel) run left with it: a link itself, never the file it
+// points to.  Without curves asked for, an earlier file stays as it was.
+TEST(CurveData, TrimmedRunSaysItDrawsNoCurvesAndTakesTheEarlierOnesWithIt) {
+  const char* const names[] = {"ZAZURI.DAT", "ZAZURI1.SCR", "ZAZURI2.SCR"};
+  const std::string skipped =
+      "*** Cizim dosyalari ***\nKormelant.TSK dosyasinda bas draft (2.5 m) ile kic draft (3.5 m) farkli: Bonjean "
+      "ve hidrostatik egriler yalniz duz omurgada cizilir. ZAZURI.DAT, ZAZURI1.SCR ve ZAZURI2.SCR yazilmadi.";
+  const std::string removed = " Onceki bir calismadan kalan ZAZURI.DAT silindi. Onceki bir calismadan kalan "
+                              "ZAZURI1.SCR silindi. Onceki bir calismadan kalan ZAZURI2.SCR silindi.";
+  const struct {
+    const char* name;
+    double curves;
+    bool earlier;
+    bool asLinks;
+    std::string message;  // empty: no message is due
+  } cases[] = {
+      {"earlier files", 1, true, false, skipped + removed + "\n"},
+      {"earlier links", 1, true, true, skipped + removed + "\n"},
+      {"nothing earlier", 1, false, false, skipped + "\n"},
+      {"no curves asked for", 0, true, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = BoxBarge({3}, 1);
+    run.run.TrimmedFlag = 1;
+    run.task.ForeDraft = 2.5;
+    run.task.AftDraft = 3.5;
+    run.task.CurveScriptFlag = c.curves;
+    ComputeHydrostaticTables(run);
+    Room room;
+    testsupport::WriteFile(room.dir / "kept.txt", "kept\r\n");
+    for (const char* name : names) {
+      if (!c.earlier) continue;
+      if (c.asLinks) {
+        std::filesystem::create_symlink("kept.txt", room.dir / name);
+      } else {
+        testsupport::WriteFile(room.dir / name, "earlier run\r\n");
+      }
+    }
+    EXPECT_EQ(platform::RunProgram(room.session, [&](platform::Session& s) { WriteHydrostaticCurvesData(s, run); }),
+              0);
+    if (c.message.empty()) {
+      EXPECT_EQ(room.err.str(), "");
+    } else {
+      EXPECT_NE(room.err.str().find(c.message), std::string::npos) << room.err.str();
+    }
+    for (const char* name : names) {
+      const bool left = std::filesystem::exists(std::filesystem::symlink_status(room.dir / name));
+      EXPECT_EQ(left, c.curves == 0 && c.earlier) << name;
+      if (left) {
+        EXPECT_EQ(testsupport::ReadFile(room.dir / name), "earlier run\r\n") << name;
+      }
+    }
+    EXPECT_EQ(testsupport::ReadFile(room.dir / "kept.txt"), "kept\r\n");
+  }
+}
+
 TEST(CurveData, BoxBargeRecordsCarryTheClosedFormsAndFeedTheScripts) {
   const double L = 100, B = 20, rho = 1.025;
   auto run = BoxBarge({1, 2, 3, 4, 5, 6, 7, 8}, 5);

@@ -54,6 +54,14 @@ TEST(RunFiles, AnOutputOverAnInputIsRefusedBeforeAnyFileIsTouched) {
   const Case cases[] = {
       {"offset table named ZAZURI.DAT", "ZAZURI.DAT", [](TaskText& t) { t.DATAFILE = "ZAZURI.DAT"; },
        [](const fs::path&) {}, "Cikti dosyasi \"ZAZURI.DAT\" ile girdi dosyasi \"ZAZURI.DAT\" diskte ayni dosya"},
+      // A trimmed run removes the curve files an earlier run left: never
+      // the hull under one of their names.
+      {"trimmed, offset table named ZAZURI1.SCR", "ZAZURI1.SCR",
+       [](TaskText& t) {
+         t.Drafts = "5, 7";
+         t.DATAFILE = "ZAZURI1.SCR";
+       },
+       [](const fs::path&) {}, "Cikti dosyasi \"ZAZURI1.SCR\" ile girdi dosyasi \"ZAZURI1.SCR\" diskte ayni dosya"},
       {"offset table named BONJEAN.SON", "BONJEAN.SON", [](TaskText& t) { t.DATAFILE = "BONJEAN.SON"; },
        [](const fs::path&) {}, "Cikti dosyasi \"BONJEAN.SON\" ile girdi dosyasi \"BONJEAN.SON\""},
       {"offset table named Enkesitler.SCR in the output folder", "cikti/Enkesitler.SCR",
@@ -95,15 +103,19 @@ TEST(RunFiles, AnOutputOverAnInputIsRefusedBeforeAnyFileIsTouched) {
 }
 
 // The run claims, before anything is written, exactly the files it then
-// writes: on even keel with curves, without them, and trimmed.
-TEST(RunFiles, ClaimedOutputsAreTheFilesTheRunWrites) {
+// writes, and the files it removes: on even keel with curves, without them,
+// and trimmed, which removes the curve files an earlier run left.
+TEST(RunFiles, ClaimedOutputsAreTheFilesTheRunWritesOrRemoves) {
   struct Case {
     const char* name;
     const char* drafts;
     const char* curves;
+    std::set<std::string> removed;
   };
-  for (const Case& c : {Case{"even keel with curves", "6, 6", "1"}, Case{"even keel without curves", "6, 6", "0"},
-                        Case{"trimmed", "5, 7", "1"}}) {
+  for (const Case& c : {Case{"even keel with curves", "6, 6", "1", {}},
+                        Case{"even keel without curves", "6, 6", "0", {}},
+                        Case{"trimmed with curves", "5, 7", "1", {"ZAZURI.DAT", "ZAZURI1.SCR", "ZAZURI2.SCR"}},
+                        Case{"trimmed without curves", "5, 7", "0", {}}}) {
     SCOPED_TRACE(c.name);
     TaskText t;
     t.Drafts = c.drafts;
@@ -111,6 +123,7 @@ TEST(RunFiles, ClaimedOutputsAreTheFilesTheRunWrites) {
     t.OUTDIR = "cikti\\";
     const auto dir = PrepareRun(t, PrismaticHull(BoxSection(10)));
     fs::create_directories(dir / "cikti");
+    for (const std::string& name : c.removed) testsupport::WriteFile(dir / "cikti" / name, "earlier run\r\n");
     const RunOutcome r = RunProgramIn(dir);
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -123,7 +136,10 @@ TEST(RunFiles, ClaimedOutputsAreTheFilesTheRunWrites) {
     for (const std::string& output : RunFilesOf(run).outputs) claimed.insert(output.substr(run.task.OUTDIR.size()));
     std::set<std::string> written;
     for (const auto& e : fs::directory_iterator(dir / "cikti")) written.insert(e.path().filename().string());
-    EXPECT_EQ(written, claimed);
+    for (const std::string& name : c.removed) EXPECT_EQ(written.count(name), 0u) << "the earlier " << name << " is left";
+    std::set<std::string> touched = written;
+    touched.insert(c.removed.begin(), c.removed.end());
+    EXPECT_EQ(touched, claimed);
   }
 }
 

@@ -365,8 +365,10 @@ TEST_F(ChecksTest, StationSpacingThenOrderMessagesNameTheTwoStations) {
       {{0, 10, 5, 20, 20.005}, "*** Kesit postalari yeri giris hatasi ***\n"
                                "Istasyon Postasi =  20.00 m ile 20.01 m birbirine cok yakin\n"},
       // 0.01 m apart is enough, also where the positions' binary rounding
-      // makes their difference a little less (0.03 - 0.02, 123.46 - 123.45).
+      // makes their difference a little less (0.03 - 0.02, 123.46 - 123.45;
+      // 1.13 - 1.12 falls short by 0.85 of a rounding unit of 1.13).
       {{0, 0.01, 20}, nullptr},
+      {{0, 1.12, 1.13, 20}, nullptr},
       {{0.02, 0.03, 0.04, 20}, nullptr},
       {{0, 50, 50.01, 123.45, 123.46, 200, 200.01}, nullptr},
       {{0.02, 0.0299999, 20}, "*** Kesit postalari yeri giris hatasi ***\n"
