@@ -266,17 +266,7 @@ TEST(CurveDrawingTest, OnlyTheIntervalThatLeavesThePossibleLengthsChanges) {
 // The example with its three zones' lines ("0, 15, 80", "15, 85, 60",
 // "85, 100, 95") replaced by `zones` (none when empty).
 StepsResult RunExample(const std::string& zones = "") {
-  return RunSteps([](platform::Session& s, platform::OutputFile&) { RunFloodableLengthProgram(s); }, "",
-                  [&](const std::filesystem::path& dir) {
-                    const std::filesystem::path examples = testsupport::ExamplesDirectory();
-                    std::filesystem::copy_file(examples / "ORNEK.DAT", dir / "ORNEK.DAT");
-                    std::string task = testsupport::ReadFile(examples / kTaskFileName);
-                    const std::string given = "\r\n0, 15, 80\r\n15, 85, 60\r\n85, 100, 95\r\n";
-                    const auto at = task.find(given);
-                    ASSERT_NE(at, std::string::npos);
-                    if (!zones.empty()) task.replace(at, given.size(), zones);
-                    testsupport::WriteFile(dir / kTaskFileName, task);
-                  });
+  return RunExampleWith("\r\n0, 15, 80\r\n15, 85, 60\r\n85, 100, 95\r\n", zones);
 }
 
 // The example's curves are the curve routine's in the script (the spline
