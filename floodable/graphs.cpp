@@ -169,14 +169,13 @@ LengthCurve::LengthCurve(const FoundCurve& curve, CurveForm form)
   numerics::FitMonotoneCubic(n_, points_.X, monotone_);
 }
 
-double LengthCurve::Drawn(double x, bool zoneEnd) const {
+double LengthCurve::Drawn(double x) const {
   double y = kNoValue;
   if (!Exists()) return y;
   if (form_ == CurveForm::kGraphSpline) {
     numerics::EvaluateSpline(n_, x, y, points_.X, spline_, kFloodableForms.splineEvaluation);
   } else {
-    numerics::InterpolateCurve(n_, points_.X, points_.length, x, y,
-                               zoneEnd ? numerics::kParabolaMethod : numerics::kSplineMethod,
+    numerics::InterpolateCurve(n_, points_.X, points_.length, x, y, numerics::kSplineMethod,
                                kFloodableForms.interpolationRule);
   }
   return y;
@@ -231,18 +230,22 @@ void KeepWithinPossible(const LengthCurve& curve, const PossibleLengths& range, 
 }
 
 DrawnCurve DrawCurveOver(const LengthCurve& curve, const PossibleLengths& range, double from, double to, int steps,
-                         double zoneStart, double zoneEnd) {
+                         double zoneStart, double zoneEnd, bool vertexAtZoneEnds) {
   DrawnCurve drawn{{}, kNoValue, kNoValue};
   if (!curve.Exists()) return drawn;
-  std::vector<CurveSample> ends{{zoneStart, curve.Drawn(zoneStart, true)}, {zoneEnd, curve.Drawn(zoneEnd, true)}};
+  std::vector<CurveSample> ends{{zoneStart, curve.Drawn(zoneStart)}, {zoneEnd, curve.Drawn(zoneEnd)}};
   const double a = std::max(from, curve.First());
   const double b = std::min(to, curve.Last());
   if (b > a) {
-    drawn.points.push_back({a, a == zoneStart ? ends[0].l : curve.Drawn(a, false)});
+    drawn.points.push_back({a, curve.Drawn(a)});
     ForEachStep(from, to, steps, [&](double x) {
       if (x <= a || drawn.points.back().x == b) return;
       const double xe = std::min(x, b);
-      drawn.points.push_back({xe, curve.Drawn(xe, false)});
+      // A vertex at an end of the zone that this chord would pass over.
+      for (const CurveSample& e : ends) {
+        if (vertexAtZoneEnds && drawn.points.back().x < e.x && e.x < xe) drawn.points.push_back(e);
+      }
+      drawn.points.push_back({xe, curve.Drawn(xe)});
     });
   }
   KeepWithinPossible(curve, range, drawn.points, ends);
@@ -255,7 +258,8 @@ DrawnCurve CurveAsDrawn(const FloodRun& run, int p, const CurveDrawing& drawing)
   const LengthCurve curve(FoundCurvePoints(run, p), drawing.form);
   const double zoneStart = run.task.ZoneStart(p), zoneEnd = run.task.ZoneEnd(p);
   return DrawCurveOver(curve, PossibleLengthsOf(run), drawing.overZone ? zoneStart : curve.First(),
-                       drawing.overZone ? zoneEnd : curve.Last(), drawing.steps, zoneStart, zoneEnd);
+                       drawing.overZone ? zoneEnd : curve.Last(), drawing.steps, zoneStart, zoneEnd,
+                       drawing.vertexAtZoneEnds);
 }
 
 ZoneCurves CurvesOfZones(const FloodRun& run, const CurveDrawing& drawing) {

@@ -49,8 +49,8 @@ struct PossibleLengths {
 PossibleLengths PossibleLengthsOf(const FloodRun& run);
 
 // How a drawing draws the curve through a found curve's points: the graphs by
-// the not-a-knot spline through them, the script by the curve routine, its
-// spline at its steps and its three-point parabola at the zones' ends.
+// the not-a-knot spline fitted through them, the script by the curve
+// routine's spline method.
 enum class CurveForm { kGraphSpline, kScriptInterpolation };
 
 // The curves through a found curve's points: the drawing's own (CurveForm)
@@ -65,9 +65,8 @@ class LengthCurve {
   double First() const { return points_.X(1); }
   double Last() const { return points_.X(n_); }
   const FoundCurve& Points() const { return points_; }
-  // The drawing's curve at x: at a zone's end (`zoneEnd`) the script takes
-  // the parabola, elsewhere the spline; not a number beyond the points.
-  double Drawn(double x, bool zoneEnd) const;
+  // The drawing's curve at x; not a number beyond the points.
+  double Drawn(double x) const;
   // The monotone cubic at x; not a number beyond the points.
   double Monotone(double x) const;
   // The interval k between points k and k + 1 that holds x inside it; 0 at
@@ -98,30 +97,35 @@ struct CurveSample {
 void KeepWithinPossible(const LengthCurve& curve, const PossibleLengths& range, std::vector<CurveSample>& polyline,
                         std::vector<CurveSample>& lengths);
 
-// How a drawing samples each curve: its form, its number of equal steps, and
+// How a drawing samples each curve: its form, its number of equal steps,
 // whether over the curve's zone (the script) or from the curve's first to its
-// last point (the graphs).
+// last point (the graphs), and whether its polyline has a vertex at each end
+// of its zone (the drawings that stand the zone boundaries on the curves).
 struct CurveDrawing {
   CurveForm form;
   int steps;
   bool overZone;
+  bool vertexAtZoneEnds;
 };
-inline constexpr CurveDrawing kGraphCurve{CurveForm::kGraphSpline, 1000, false};
-inline constexpr CurveDrawing kCombinedGraphCurves{CurveForm::kGraphSpline, 250, false};
-inline constexpr CurveDrawing kScriptCurves{CurveForm::kScriptInterpolation, 100, true};
+inline constexpr CurveDrawing kGraphCurve{CurveForm::kGraphSpline, 1000, false, false};
+inline constexpr CurveDrawing kCombinedGraphCurves{CurveForm::kGraphSpline, 250, false, true};
+inline constexpr CurveDrawing kScriptCurves{CurveForm::kScriptInterpolation, 100, true, true};
 
 // One curve as drawn over [from, to] cut to its points: the cut start, the
 // steps of ForEachStep(from, to, steps) beyond it, the last cut to the cut
-// end exactly (none when no part of the curve lies within); a first point at
-// the zone's start is the curve's length there.  With the curve's lengths at
-// the two ends of its zone (not a number where the curve has none); all of
-// them kept within the possible lengths together.
+// end exactly (none when no part of the curve lies within), and, with
+// `vertexAtZoneEnds`, a vertex at each end of its zone that lies between
+// them.  With the curve's lengths at the two ends of its zone (not a number
+// where the curve has none).  Every length is the drawn curve's at its
+// position and all are kept within the possible lengths together, so that a
+// curve meets its zone's ends, and the lines standing there, at the lengths
+// it is drawn with.
 struct DrawnCurve {
   std::vector<CurveSample> points;
   double lStart = 0, lEnd = 0;
 };
 DrawnCurve DrawCurveOver(const LengthCurve& curve, const PossibleLengths& range, double from, double to, int steps,
-                         double zoneStart, double zoneEnd);
+                         double zoneStart, double zoneEnd, bool vertexAtZoneEnds);
 
 // Permeability p's curve as a drawing draws it.
 DrawnCurve CurveAsDrawn(const FloodRun& run, int p, const CurveDrawing& drawing);

@@ -52,10 +52,15 @@ void WriteErrorClose(platform::OutputFile& report) {
   report.Line(kStars);
 }
 
+// A flooded-water centre outside the stations x1..xN; the end stations
+// themselves are within.
+bool OutsideStations(double xw, double x1, double xN) { return xw < x1 || xw > xN; }
+
 // The flooded-water centres of every trim line with the ones outside the
-// stations x1..xN marked, after the error banner.
-void WriteCentreErrorBlock(platform::OutputFile& report, const std::vector<FloodedWater>& water, double x1, double xN) {
-  WriteErrorBanner(report, kCentreOutsideMessage);
+// stations x1..xN marked, after the error banner and its message.
+void WriteCentreErrorBlock(platform::OutputFile& report, const std::vector<FloodedWater>& water, double x1, double xN,
+                           const std::string& message) {
+  WriteErrorBanner(report, message);
   report.Line("YARALI SU LCG DEGERLERI");
   report.Line(kRule37);
   report.Line("NO     LCG-w             DURUM       ");
@@ -63,7 +68,7 @@ void WriteCentreErrorBlock(platform::OutputFile& report, const std::vector<Flood
   report.Line(kRule37);
   for (std::size_t b = 1; b <= water.size(); ++b) {
     const double xw = water[b - 1].centre;
-    const bool outside = xw < x1 || xw > xN;
+    const bool outside = OutsideStations(xw, x1, xN);
     report.Line(FormatInteger(static_cast<int>(b), 2) + "   " + FormatNumber(xw, 4, 3) + "  " +
                 (outside ? "** LCG GEMI DISINDA ** " : " "));
   }
@@ -109,6 +114,24 @@ void WriteFloodedVolumeErrorBlock(platform::OutputFile& report, const FloodRun& 
 }
 
 std::string Shown(double v) { return platform::MessageNumber(v); }
+
+// The message of flooded-water centres outside the stations x1..xN: the
+// message of old, then each trim line whose centre lies outside, by its
+// number and name, with its centre, so that the user knows which drafts to
+// give again.
+std::string CentreOutsideMessage(const NameTable& names, const std::vector<FloodedWater>& water, double x1, double xN) {
+  const auto metres = [](double x) { return platform::TrimBlanks(FormatNumber(x, 4, 3)) + " m"; };
+  std::string lines;
+  for (std::size_t b = 1; b <= water.size(); ++b) {
+    const double xw = water[b - 1].centre;
+    if (!OutsideStations(xw, x1, xN)) continue;
+    const int m = static_cast<int>(b);
+    lines += (lines.empty() ? "" : ", ") + std::string("Trim hatti ") + std::to_string(m) + " (" + names(m) +
+             ") yarali su LCG = " + metres(xw);
+  }
+  return std::string(kCentreOutsideMessage) + ": " + lines + "; yarali su LCG postalar arasinda (" + metres(x1) +
+         " ile " + metres(xN) + ") olmalidir.";
+}
 
 }  // namespace
 
@@ -338,10 +361,11 @@ void ComputeFloodedWater(platform::Session& session, platform::OutputFile& repor
   const double x1 = h.StationPos(1);
   const double xN = h.StationPos(h.StationCount);
   for (const FloodedWater& w : water) {
-    if (w.centre < x1 || w.centre > xN) {
-      session.MessageBox(kCentreOutsideMessage, "MsgBox - Hata gösterimi");
-      WriteCentreErrorBlock(report, water, x1, xN);
-      platform::StopForShownDataError(kCentreOutsideMessage);
+    if (OutsideStations(w.centre, x1, xN)) {
+      const std::string message = CentreOutsideMessage(t.TrimLineNames, water, x1, xN);
+      session.MessageBox(message, "MsgBox - Hata gösterimi");
+      WriteCentreErrorBlock(report, water, x1, xN, message);
+      platform::StopForShownDataError(message);
     }
   }
 

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numerics/curves.hpp"
@@ -89,6 +91,23 @@ class CurveThrough {
     double low = l_(k);
     for (int j = 1; j < 1000; ++j) low = std::min(low, Spline(X_(k) + (X_(k + 1) - X_(k)) * j / 1000));
     return low;
+  }
+  // Whether the spline leaves the lengths a compartment can have somewhere on
+  // interval k, on a ship whose stations run from x1 to xN: below the base
+  // line or above the lower terminal line by more than a millionth of L.
+  bool SplineLeaves(int k, double x1, double xN, double L) const {
+    for (int j = 1; j < 1000; ++j) {
+      const double x = X_(k) + (X_(k + 1) - X_(k)) * j / 1000;
+      const double l = Spline(x);
+      if (l < -1e-6 * L || l > std::min(2 * (x - x1), 2 * (xN - x)) + 1e-6 * L) return true;
+    }
+    return false;
+  }
+  // The curve as a drawing draws it at x: the spline, or the monotone cubic
+  // on an interval where the spline leaves the possible lengths.
+  double Drawn(double x, double x1, double xN, double L) const {
+    const int k = IntervalOf(x);
+    return k != 0 && SplineLeaves(k, x1, xN, L) ? Monotone(x) : Spline(x);
   }
 
  private:
@@ -266,24 +285,13 @@ TEST(CurveDrawingTest, OnlyTheIntervalThatLeavesThePossibleLengthsChanges) {
 // The example with its three zones' lines ("0, 15, 80", "15, 85, 60",
 // "85, 100, 95") replaced by `zones` (none when empty).
 StepsResult RunExample(const std::string& zones = "") {
-  return RunSteps([](platform::Session& s, platform::OutputFile&) { RunFloodableLengthProgram(s); }, "",
-                  [&](const std::filesystem::path& dir) {
-                    const std::filesystem::path examples = testsupport::ExamplesDirectory();
-                    std::filesystem::copy_file(examples / "ORNEK.DAT", dir / "ORNEK.DAT");
-                    std::string task = testsupport::ReadFile(examples / kTaskFileName);
-                    const std::string given = "\r\n0, 15, 80\r\n15, 85, 60\r\n85, 100, 95\r\n";
-                    const auto at = task.find(given);
-                    ASSERT_NE(at, std::string::npos);
-                    if (!zones.empty()) task.replace(at, given.size(), zones);
-                    testsupport::WriteFile(dir / kTaskFileName, task);
-                  });
+  return RunExampleWith("\r\n0, 15, 80\r\n15, 85, 60\r\n85, 100, 95\r\n", zones);
 }
 
-// The example's curves are the curve routine's in the script (the spline
-// at its steps, the parabola at a zone's start) and the splines in graph 5,
-// within 1 mm: on the example no interval leaves the possible lengths,
-// although the monotone cubic lies more than a metre away from the spline
-// near every end point.
+// The example's curves are the curve routine's spline in the script (at its
+// steps and at its zone's ends) and the splines in graph 5, within 1 mm: on
+// the example no interval leaves the possible lengths, although the monotone
+// cubic lies more than a metre away from the spline near every end point.
 TEST(CurveDrawingTest, TheExamplesCurvesAreTheSplinesThroughTheirPoints) {
   const StepsResult r = RunExample();
   ASSERT_EQ(r.status, 0) << r.err;
@@ -300,8 +308,7 @@ TEST(CurveDrawingTest, TheExamplesCurvesAreTheSplinesThroughTheirPoints) {
     const std::vector<ScriptPoint>& drawn = polylines[static_cast<std::size_t>(p - 1)]->points;
     for (std::size_t j = 0; j < drawn.size(); ++j) {
       const double x = (drawn[j].x - 50) / 2, l = (drawn[j].y - 70) / 2;
-      const bool zoneStart = j == 0 && curve.IntervalOf(x) != 0;
-      EXPECT_NEAR(l, zoneStart ? curve.Parabola(x) : curve.Spline(x), 0.001) << p << " at " << x;
+      EXPECT_NEAR(l, curve.Spline(x), 0.001) << p << " at " << x;
       apart = std::max(apart, std::fabs(curve.Spline(x) - curve.Monotone(x)));
     }
     EXPECT_GT(apart, 1) << p;
@@ -364,11 +371,12 @@ TEST(CurveDrawingTest, EveryZoneBoundaryIsDrawnWhateverTheCurves) {
   EXPECT_EQ(curves[0]->points.back().x, X(85));
   EXPECT_EQ(curves[1]->points.front().x, X(85));
   // At 85 m the longer of the two curves' lengths there, each the curve
-  // routine's parabola through its three points around 85 m; the 95 % curve
-  // starts at its own.
+  // routine's spline at 85 m, at which the 60 % curve ends and the 95 %
+  // curve starts.
   const CurveThrough at60(script, 2, 2), at95(script, 3, 2);
-  EXPECT_NEAR(at85.points.at(1).y, 70 + 2 * std::max(at60.Parabola(85), at95.Parabola(85)), 1e-9);
-  EXPECT_NEAR(curves[1]->points.front().y, 70 + 2 * at95.Parabola(85), 1e-9);
+  EXPECT_NEAR(at85.points.at(1).y, 70 + 2 * std::max(at60.Spline(85), at95.Spline(85)), 1e-9);
+  EXPECT_NEAR(curves[0]->points.back().y, 70 + 2 * at60.Spline(85), 1e-9);
+  EXPECT_NEAR(curves[1]->points.front().y, 70 + 2 * at95.Spline(85), 1e-9);
 
   EXPECT_EQ(script.FindText("Perm=% 80.0"), nullptr);
   const auto* label60 = script.FindText("Perm=% 60.0");
@@ -482,6 +490,129 @@ TEST(CurveDrawingTest, EveryZoneBoundaryIsDrawnAtTheForeEndToo) {
     }
   }
   EXPECT_EQ(found, 1);
+}
+
+// The picture colour of palette colour n, as the pictures write it.
+std::string PictureColour(int n) {
+  const platform::RgbColour c = platform::PaletteColour(n);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c & 0xffu, (c >> 8) & 0xffu, (c >> 16) & 0xffu);
+  return text;
+}
+
+// Every curve meets the ends of its zone, and the boundary lines there, at
+// the lengths it is drawn with: the first point of each zone's polyline is
+// the curve's own length there, the next one a step further differs from it
+// by the slope alone, and so at its last point; each zone boundary stands as
+// high as the longer of the two curves that meet there, and in the combined
+// graph a vertex of that curve is at the boundary's top.  On the example and
+// on the barge with boundaries at 12 m (between the aft end point and 1A,
+// where the monotone cubic is drawn) and 33 m (between PAR. and 1F, on the
+// spline).  The curve routine's parabola through the three points around a
+// zone's end, by which the script's curves once began and their boundaries
+// stood, lies up to 0.8 m away from the curve there (the 95 % curve of the
+// example at 85 m: 17.62 m instead of 16.78 m, 16.80 m 5 cm further).
+TEST(CurveDrawingTest, CurvesMeetTheirZoneEndsAndBoundaryLines) {
+  TaskText barge = BargeTask();
+  barge.zones = {{0, 12, 100}, {12, 33, 85}, {33, 60, 95}};
+  const struct {
+    const char* name;
+    StepsResult run;
+    double L;     // the ship's length
+    double xN;    // the last station (the first at 0)
+    double hook;  // the parabola lies further than this from a curve at a boundary
+  } cases[] = {{"example", RunExample(), 100, 100, 0.8}, {"barge", RunProgramWith(barge, Barge()), 60, 60, 0.2}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_EQ(k.run.status, 0) << k.run.err;
+    const ParsedScript script = ScriptOf(k.run);
+    ASSERT_TRUE(script.faults.empty()) << scripttest::Faults(script);
+    const double c = 200 / k.L;
+    std::vector<CurveThrough> through;
+    for (int p = 1; p <= 3; ++p) through.emplace_back(script, p, c);
+    const auto drawn = [&](int p, double x) { return through[static_cast<std::size_t>(p - 1)].Drawn(x, 0, k.xN, k.L); };
+    const auto reaches = [&](int p, double x) {
+      const CurveThrough& t = through[static_cast<std::size_t>(p - 1)];
+      return t.X(1) <= x && x <= t.X(t.n());
+    };
+
+    // Each polyline's two ends against the curve, in metres.
+    std::vector<std::vector<ScriptPoint>> curves(4);
+    for (const Polyline* pl : script.PolylinesOn("YBB_Egrisi_Parabolic_Int")) {
+      std::vector<ScriptPoint>& points = curves.at(static_cast<std::size_t>(pl->colour - 1));
+      for (const ScriptPoint& s : pl->points) points.push_back({(s.x - 50) / c, (s.y - 70) / c});
+    }
+    for (int p = 1; p <= 3; ++p) {
+      const std::vector<ScriptPoint>& points = curves[static_cast<std::size_t>(p)];
+      ASSERT_GE(points.size(), 4u) << p;
+      // The chords are written as pairs of points: the first chord ends at
+      // point 1, the last begins at the last point but one.
+      const ScriptPoint& last = points.back();
+      for (const auto& [end, next] : {std::pair{points.front(), points[1]}, std::pair{last, points[points.size() - 2]}}) {
+        EXPECT_NEAR(end.y, drawn(p, end.x), 1e-9) << p << " at " << end.x;
+        const double h = 1e-4 * (next.x > end.x ? 1 : -1);
+        const double slope = (drawn(p, end.x + h) - drawn(p, end.x)) / h;
+        const double bend = std::fabs(drawn(p, end.x + 2 * h) - 2 * drawn(p, end.x + h) + drawn(p, end.x)) / (h * h);
+        const double s = next.x - end.x;
+        EXPECT_NEAR(next.y - end.y, slope * s, 0.01 * std::fabs(s) + bend * s * s) << p << " at " << end.x;
+      }
+    }
+
+    // Each boundary as high as the longer curve there, standing on it.
+    const auto boundaries = script.PolylinesOn("PERM_BOLGE_DOGRULARI", "Pline");
+    ASSERT_EQ(boundaries.size(), 2u);
+    double hook = 0;
+    std::vector<std::pair<double, double>> tops;  // position and height, m
+    for (const Polyline* b : boundaries) {
+      const int p = b->colour - 1;
+      const double e = (b->points.at(1).x - 50) / c, top = (b->points.at(1).y - 70) / c;
+      double longer = -1;
+      for (const int q : {p, p + 1}) {
+        if (!reaches(q, e)) continue;
+        longer = std::max(longer, drawn(q, e));
+        hook = std::max(hook, std::fabs(through[static_cast<std::size_t>(q - 1)].Parabola(e) - drawn(q, e)));
+      }
+      ASSERT_GE(longer, 0) << "no curve reaches " << e;
+      EXPECT_NEAR(top, longer, 1e-9) << e;
+      const bool onCurve = (curves[static_cast<std::size_t>(p)].back().x == e &&
+                            curves[static_cast<std::size_t>(p)].back().y == top) ||
+                           (curves[static_cast<std::size_t>(p + 1)].front().x == e &&
+                            curves[static_cast<std::size_t>(p + 1)].front().y == top);
+      EXPECT_TRUE(onCurve) << e;
+      tops.emplace_back(e, top);
+    }
+    // The fixture shows what the parabola did.
+    EXPECT_GT(hook, k.hook);
+
+    // The combined graph: the boundary's top is a vertex of one of the two
+    // curves' polylines.
+    const auto combined = PicturesWith(k.run, "PERMEABILITE'YE BAGLI YARALI BOLME BOYU DEGISIMI");
+    ASSERT_EQ(combined.size(), 1u);
+    for (std::size_t j = 0; j < boundaries.size(); ++j) {
+      const int p = boundaries[j]->colour - 1;
+      const double px = (tops[j].first + 0.3 * k.xN) / (1.6 * k.xN) * (11880 / 15.0);
+      double top = -1;
+      bool vertex = false;
+      for (const testsupport::PictureLayer& layer : combined[0].layers) {
+        if (layer.colour != PictureColour(p + 1)) continue;
+        for (const testsupport::PictureSegment& s : layer.segments) {
+          if (std::fabs(s.x1 - px) < 0.002 && std::fabs(s.x2 - px) < 0.002) top = std::min(s.y1, s.y2);
+        }
+      }
+      ASSERT_GE(top, 0) << tops[j].first;
+      for (const int q : {p + 1, p + 2}) {
+        for (const testsupport::PictureLayer& layer : combined[0].layers) {
+          if (layer.colour != PictureColour(q)) continue;
+          for (const testsupport::PictureSegment& s : layer.segments) {
+            if (s.x1 == s.x2) continue;
+            for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}})
+              vertex = vertex || (std::fabs(x - px) < 0.002 && std::fabs(y - top) < 0.002);
+          }
+        }
+      }
+      EXPECT_TRUE(vertex) << tops[j].first;
+    }
+  }
 }
 
 }  // namespace

@@ -292,6 +292,48 @@ TEST(RunTest, FloodedWaterCentreOutsideTheShip) {
   EXPECT_NE(report.find("\r\n 1   -294.76"), std::string::npos) << report;
   EXPECT_NE(report.find("  ** LCG GEMI DISINDA ** \r\n 2     40.000   \r\n"), std::string::npos);
   EXPECT_NE(report.find("\r\nNO     LCG-w             DURUM       \r\n        (m) \r\n"), std::string::npos);
+  // The message names the trim line whose centre lies outside, with the
+  // centre as the report's list gives it (cut to the millimetre), in the
+  // message box and in the report alike.
+  const std::string message =
+      "Yarali Su LCG degerlerinde hata olustu. Draftlari yeniden girmek gerek: Trim hatti 1 (1A  ) yarali su LCG = "
+      "-294.761 m; yarali su LCG postalar arasinda (0.000 m ile 80.000 m) olmalidir.";
+  EXPECT_NE(r.err.find("*** MsgBox - Hata gösterimi ***\n" + message + "\n"), std::string::npos) << r.err;
+  EXPECT_EQ(testsupport::CountOf(r.err + r.out, "Yarali Su LCG"), 1) << r.err << r.out;
+  EXPECT_NE(report.find("\r\n\r\n" + message + "\r\n\r\nYARALI SU LCG DEGERLERI\r\n"), std::string::npos)
+      << report;
+
+  // The mirrored line 3 too: both named, aft first.
+  t.lines[2] = {2.300, 7.924};
+  const StepsResult both = RunProgramWith(t, BoxHull());
+  EXPECT_EQ(both.status, 1);
+  EXPECT_NE(both.err.find("gerek: Trim hatti 1 (1A  ) yarali su LCG = -294.761 m, Trim hatti 3 (1F  ) yarali su LCG "
+                          "= 374.761 m; yarali su LCG postalar"),
+            std::string::npos)
+      << both.err;
+}
+
+// On the bundled example with its last trim line raised aft to 3.0 m at the
+// first station and 10.8 m at the last ("3.0, 10.8", task-file line 31) the
+// flooded water of that line alone lies forward of the last station; the
+// message says which line, by its number and name, and none of the others.
+TEST(RunTest, TheMessageOfACentreOutsideNamesItsTrimLine) {
+  const StepsResult r = RunExampleWith("\r\n6.0, 10.8\r\n", "\r\n3.0, 10.8\r\n");
+  EXPECT_EQ(r.status, 1);
+  const std::string named = "Draftlari yeniden girmek gerek: Trim hatti 5 (2F  ) yarali su LCG = ";
+  EXPECT_NE(r.err.find("Yarali Su LCG degerlerinde hata olustu. " + named), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" m; yarali su LCG postalar arasinda (0.000 m ile 100.000 m) olmalidir.\n"),
+            std::string::npos)
+      << r.err;
+  for (const char* other : {"Trim hatti 1", "Trim hatti 2", "Trim hatti 3", "Trim hatti 4"})
+    EXPECT_EQ(r.err.find(other), std::string::npos) << other;
+  const std::string& report = r.files.at("Dolvenika_Tez.SON");
+  EXPECT_NE(report.find(named), std::string::npos);
+  // Its row in the report's list, and the row of a line within the stations.
+  EXPECT_NE(report.find("\r\n 5    "), std::string::npos);
+  const std::size_t row5 = report.find("\r\n 5    ");
+  EXPECT_NE(report.find("  ** LCG GEMI DISINDA ** \r\n", row5), std::string::npos);
+  EXPECT_EQ(report.find("YARALI BOLME BOYU HESABI"), std::string::npos);
 }
 
 // A trim line that holds no more than the load waterline explains itself in

@@ -8,6 +8,7 @@
 
 #include "box_fixture.hpp"
 #include "floodable/driver.hpp"
+#include "tests/support/example_runs.hpp"
 #include "tests/support/script_reader.hpp"
 #include "tests/support/task_files.hpp"
 
@@ -58,6 +59,22 @@ inline StepsResult RunProgramWith(const TaskText& task, const testsupport::Hull&
                     testsupport::WriteFile(dir / kTaskFileName, TaskFileText(task));
                     testsupport::WriteOffsetTable(dir / task.offsetFile, hull);
                     if (prepare) prepare(dir);
+                  });
+}
+
+// A whole run of the program on the bundled example, the text `given` of its
+// task file (lines with their CR LF) replaced by `replacement` when that is
+// not empty.
+inline StepsResult RunExampleWith(const std::string& given = "", const std::string& replacement = "") {
+  return RunSteps([](platform::Session& s, platform::OutputFile&) { RunFloodableLengthProgram(s); }, "",
+                  [&](const std::filesystem::path& dir) {
+                    const std::filesystem::path examples = testsupport::ExamplesDirectory();
+                    std::filesystem::copy_file(examples / "ORNEK.DAT", dir / "ORNEK.DAT");
+                    std::string task = testsupport::ReadFile(examples / kTaskFileName);
+                    const auto at = task.find(given);
+                    ASSERT_NE(at, std::string::npos) << given;
+                    if (!replacement.empty()) task.replace(at, given.size(), replacement);
+                    testsupport::WriteFile(dir / kTaskFileName, task);
                   });
 }
 
