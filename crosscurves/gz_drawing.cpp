@@ -47,7 +47,7 @@ bool GzAxisScales(const CrossRun& run, const RightingLeverCurve& gz, double top)
   return AxisScales({YT - YB, NY - 1}, 0, top, lo, hi) && AxisScales({w.y1 - w.y0, 1}, 0, top, lo, hi);
 }
 
-platform::OutputFile& WriteGzScriptHead(platform::Session& session, const CrossRun& run) {
+void WriteGzScriptHead(platform::OutputFile& file, const CrossRun& run) {
   GraphSheet sheet{"DOGRULTMA MOMENTI KOLU - MEYIL ACISI EGRISI", "MEYIL ACISI (derece)", "GZ-MOMENT KOLU (m)",
                    {}, {}, {}, {}};
   for (int i = 1; i <= NX; ++i) {
@@ -58,14 +58,13 @@ platform::OutputFile& WriteGzScriptHead(platform::Session& session, const CrossR
     sheet.yTicks.push_back(YB + DY * (i - 1));
     if (i < NY) sheet.yGrid.push_back(YB + DY * (i - 1));
   }
-  platform::OutputFile& file = WriteGraphScriptHead(session, run.task.OUTDIR + kGzScript, sheet);
+  WriteGraphScriptHead(file, sheet);
   drawing::ScriptWriter w(file, drawing::PendrovixCurvesDialect());
   // The displacement in the plain number text: a blank before a value that
   // is not negative.
   const double D = run.task.RequestedDisplacement;
   w.TextStyle(2.5);
   w.TextAt("text", XL, 20, 0, "DEPLASMAN =" + std::string(D < 0 ? "" : " ") + platform::WriteItemNumber(D) + " ton");
-  return file;
 }
 
 void PlotGzCurveOnScreen(platform::ConsoleForm& form, const CrossRun& run, const RightingLeverCurve& gz, bool first) {

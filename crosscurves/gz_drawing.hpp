@@ -11,10 +11,10 @@
 
 namespace cross {
 
-// Creates OUTDIR followed by "Pendrovix_GZ_PHI.SCR" with its head (sheet,
-// graph box, ticks, titles, grid, the displacement caption); the file stays
-// open for the curve.
-platform::OutputFile& WriteGzScriptHead(platform::Session& session, const CrossRun& run);
+// Writes the head of "Pendrovix_GZ_PHI.SCR" into `file` (sheet, graph box,
+// ticks, titles, grid, the displacement caption); the file stays open for
+// the curve.
+void WriteGzScriptHead(platform::OutputFile& file, const CrossRun& run);
 
 // The curve on the form over heel 0..Amax and GZ 0..GzAxisTop, with the GM
 // line to one radian and the heel numbers; the first plot also clears the

@@ -133,7 +133,9 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
   // their GZ axis.
   const bool heeled = gz.n >= 2;
   const bool drawn = heeled && gz.LargestGz > 0 && GzAxisScales(run, gz, gz.LargestGz);
-  platform::OutputFile* script = drawn ? &WriteGzScriptHead(session, run) : nullptr;
+  // The script is opened now and written after the question about its GZ
+  // axis: a run stopped there leaves the script of an earlier run as it was.
+  platform::OutputFile* script = drawn ? &session.CreateOutput(t.OUTDIR + kGzScript) : nullptr;
 
   for (int k = 0; k < 4; ++k) report.Line();
   report.Line(" GZ VE MEYIL ACISI DEGERLERI ");
@@ -154,6 +156,7 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
   if (drawn) {
     PlotGzCurveOnScreen(form, run, gz, true);
     AskGzAxisTop(session, form, run, gz);
+    WriteGzScriptHead(*script, run);
     WriteGzScriptCurve(*script, gz);
   } else {
     const std::string why =

@@ -462,7 +462,7 @@ TEST(RangeQuestions, KnAxisOfNoDrawableWidthAtTheEndOfTheInput) {
   EXPECT_EQ(a.status, 1) << a.run.Errors();
   EXPECT_NE(a.run.Errors().find("Bu aralik cizilemez"), std::string::npos) << a.run.Errors();
   EXPECT_NE(a.run.Errors().find("Girdinin sonuna gelindi"), std::string::npos);
-  // The script keeps the head it had; no curve was placed over the range.
+  // Nothing of the script was written: no curve was placed over the range.
   EXPECT_TRUE(scripttest::ReadScript(a.run.Dir() / "Pendrovix_KZ_DEP.SCR", {.redrawAtEnd = false})
                   .PolylinesOn("1")
                   .empty());
