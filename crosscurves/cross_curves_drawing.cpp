@@ -248,7 +248,7 @@ void PlotCrossCurvesOnForm(platform::ConsoleForm& form, const CrossRun& run, con
   PrintAxisNumbers(form, w, fromX, (axes.AxisMaxX - fromX) / kScreenNumberSteps, kScreenNumberSteps + 1);
 }
 
-platform::OutputFile& WriteCrossCurvesScriptHead(platform::Session& session, const std::string& OUTDIR) {
+void WriteCrossCurvesScriptHead(platform::OutputFile& file) {
   GraphSheet sheet{"STABILITE CAPRAZ EGRILERI", "DEPLASMAN (ton)", "KZ-MOMENT KOLU (m)", {}, {}, {}, {}};
   for (int i = 1; i <= NX; ++i) {
     if (i < NX) sheet.xTicks.push_back(XL + DX * i);
@@ -258,7 +258,7 @@ platform::OutputFile& WriteCrossCurvesScriptHead(platform::Session& session, con
     sheet.yTicks.push_back(YB + DY * i);
     sheet.yGrid.push_back(YB + DY * i);
   }
-  return WriteGraphScriptHead(session, OUTDIR + kCrossCurvesScript, sheet);
+  WriteGraphScriptHead(file, sheet);
 }
 
 void WriteCrossCurvesScriptCurves(platform::OutputFile& file, const CrossCurveData& data, const AxisRanges& axes) {
@@ -339,7 +339,9 @@ void DrawCrossCurves(platform::Session& session, platform::ConsoleForm& form, co
     return;
   }
   SayCurvesWithoutPoints(session, data);
-  platform::OutputFile& script = WriteCrossCurvesScriptHead(session, run.task.OUTDIR);
+  // Opened now, as the data say the drawing is made; its first text is due
+  // only after the questions about its axes.
+  platform::OutputFile& script = session.CreateOutput(run.task.OUTDIR + kCrossCurvesScript);
   AxisRanges axes = *extremes;
   PlotCrossCurvesOnForm(form, run, data, axes, true);
   SetCurveLabel(form, "Label3", 9, " EN KUCUK DEPLASMAN  = " + Masked(axes.AxisMinX, "000000.00") + " (ton)");
@@ -349,6 +351,7 @@ void DrawCrossCurves(platform::Session& session, platform::ConsoleForm& form, co
   AskAxisRanges(session, form, run, data, *extremes, axes);
   form.Label("Label2").caption = "";
   form.Label("Label1").caption = "";
+  WriteCrossCurvesScriptHead(script);
   WriteCrossCurvesScriptCurves(script, data, axes);
 }
 

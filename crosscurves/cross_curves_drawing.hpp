@@ -27,7 +27,9 @@ std::optional<AxisRanges> DataExtremes(const CrossCurveData& data);
 
 // Reads the data file, shows the curves, lets the user change the axis
 // ranges (asked again until the drawing can scale the curves over them) and
-// writes the script.  A heel angle whose curve has no point is named in a
+// writes the script.  The script is created before the questions and written
+// after them, so that a run stopped at one leaves the script of an earlier
+// run as it was.  A heel angle whose curve has no point is named in a
 // message and has no curve.  Curves that give no scale (no point at all,
 // displacements or KN that all coincide or lie too close to be scaled) skip
 // the drawing with a message, and a script of that name an earlier run left
@@ -40,9 +42,9 @@ void DrawCrossCurves(platform::Session& session, platform::ConsoleForm& form, co
 void PlotCrossCurvesOnForm(platform::ConsoleForm& form, const CrossRun& run, const CrossCurveData& data,
                            const AxisRanges& axes, bool show);
 
-// Creates OUTDIR followed by "Pendrovix_KZ_DEP.SCR" with its head: sheet,
-// graph box, ticks, titles, dotted grid.  The file stays open for the curves.
-platform::OutputFile& WriteCrossCurvesScriptHead(platform::Session& session, const std::string& OUTDIR);
+// Writes the head of "Pendrovix_KZ_DEP.SCR" into `file`: sheet, graph box,
+// ticks, titles, dotted grid.  The file stays open for the curves.
+void WriteCrossCurvesScriptHead(platform::OutputFile& file);
 
 // The axis numbers, each curve on a layer of its own with its colour and
 // label, its markers on a second layer (curves 1 to 14), all layers on at the

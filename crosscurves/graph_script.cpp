@@ -5,10 +5,8 @@
 
 namespace cross {
 
-platform::OutputFile& WriteGraphScriptHead(platform::Session& session, const std::string& path,
-                                           const GraphSheet& sheet) {
+void WriteGraphScriptHead(platform::OutputFile& file, const GraphSheet& sheet) {
   constexpr double XL = kGraphLeft, YB = kGraphBottom, XR = kGraphRight, YT = kGraphTop;
-  platform::OutputFile& file = session.CreateOutput(path);
   drawing::ScriptWriter w(file, drawing::PendrovixCurvesDialect());
   w.SheetSetUp(drawing::Sheet::kA4, true);
   w.Command("line");
@@ -28,7 +26,6 @@ platform::OutputFile& WriteGraphScriptHead(platform::Session& session, const std
   for (const double x : sheet.xGrid) w.Segment("line", x, YB + 2, x, YT);
   for (const double y : sheet.yGrid) w.Segment("line", XL + 2, y, XR, y);
   w.Command("linetype s bylayer ");
-  return file;
 }
 
 }  // namespace cross

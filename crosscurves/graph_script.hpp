@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/platform/output_file.hpp"
-#include "common/platform/session.hpp"
 
 namespace cross {
 
@@ -19,9 +18,10 @@ struct GraphSheet {
   std::vector<double> xGrid, yGrid;    // dotted vertical and horizontal lines
 };
 
-// Creates the script `path` (OUTDIR and its name) with the head of the sheet;
-// the file stays open for the curves.
-platform::OutputFile& WriteGraphScriptHead(platform::Session& session, const std::string& path,
-                                           const GraphSheet& sheet);
+// Writes the head of the sheet into the script `file`, which stays open for
+// the curves.  The script is created before the drawing's questions and its
+// head written after them: every question writes the run's outputs to disk,
+// and a run stopped at one leaves an earlier run's script as it was.
+void WriteGraphScriptHead(platform::OutputFile& file, const GraphSheet& sheet);
 
 }  // namespace cross

@@ -7,6 +7,7 @@
 
 #include "axis_scale.hpp"
 #include "common/drawing/dialect.hpp"
+#include "common/hullform/form_drawing.hpp"
 #include "common/platform/form.hpp"
 #include "common/platform/number_format.hpp"
 #include "common/platform/output_file.hpp"
@@ -30,24 +31,70 @@ constexpr double SX = (XR - XL) / 90;
 // The initial metacentric height is drawn to one radian, 57.3 degrees.
 constexpr double kRadianDegrees = 57.3;
 
-std::string AxisCaption(double top) { return " 0.000<GZ<" + platform::FormatWithMask(top, "000.000") + " (m)"; }
+std::string AxisCaption(const GzAxis& axis) {
+  const std::string bottom = axis.bottom < 0 ? platform::FormatWithMask(axis.bottom, "000.000") : "0.000";
+  return " " + bottom + "<GZ<" + platform::FormatWithMask(axis.top, "000.000") + " (m)";
+}
+
+// The GZ axis numbers: the report's three decimals, a negative one with an
+// integer place more for its sign.
+std::string GzNumber(double value) { return value < 0 ? FormatNumber(value, 3, 3) : FormatNumber(value, 2, 3); }
+
+// The lowest and highest levers drawn: the curve's and the GM line's, which
+// ends at one radian a hair nearer 0 than GM0 in the script and at GM0
+// itself on the form.
+struct DrawnSpan {
+  double lo, hi;
+};
+DrawnSpan SpanOf(const RightingLeverCurve& gz) {
+  const double gmEnd = gz.GM0 * (180 / PiValue) / kRadianDegrees;
+  DrawnSpan s{std::min(gz.GM0, gmEnd), std::max(gz.GM0, gmEnd)};
+  for (int i = 1; i <= gz.n; ++i) {
+    s.lo = std::min(s.lo, gz.Y(i));
+    s.hi = std::max(s.hi, gz.Y(i));
+  }
+  return s;
+}
 
 }  // namespace
 
-bool GzAxisScales(const CrossRun& run, const RightingLeverCurve& gz, double top) {
-  // The GM line ends at one radian, a hair below GM0 in the script and at
-  // GM0 itself on the form.
-  const double gmEnd = gz.GM0 * (180 / PiValue) / kRadianDegrees;
-  double lo = std::min(gz.GM0, gmEnd), hi = std::max(gz.GM0, gmEnd);
-  for (int i = 1; i <= gz.n; ++i) {
-    lo = std::min(lo, gz.Y(i));
-    hi = std::max(hi, gz.Y(i));
-  }
-  const CurveWindow w = CurveWindowOf(run.run.MaxTopHalfBreadth, run.run.HeightExtent);
-  return AxisScales({YT - YB, NY - 1}, 0, top, lo, hi) && AxisScales({w.y1 - w.y0, 1}, 0, top, lo, hi);
+double GzAxis::Value(int i) const {
+  if (zeroTick < 0) return bottom + (top - bottom) / (NY - 1) * i;
+  return top / (NY - 1 - zeroTick) * (i - zeroTick);
 }
 
-platform::OutputFile& WriteGzScriptHead(platform::Session& session, const CrossRun& run) {
+GzAxis GzAxisFor(double top, double lowest) {
+  GzAxis axis{0, top, 0};
+  if (!(lowest < 0)) return axis;
+  for (int k = 1; k < NY - 1; ++k) {
+    const double step = top / (NY - 1 - k);
+    if (step * k >= -lowest) {
+      axis.zeroTick = k;
+      axis.bottom = -step * k;
+      return axis;
+    }
+  }
+  axis.zeroTick = -1;
+  axis.bottom = lowest;
+  return axis;
+}
+
+GzAxis GzAxisOf(const RightingLeverCurve& gz, double top) { return GzAxisFor(top, SpanOf(gz).lo); }
+
+bool GzAxisScales(const CrossRun& run, const RightingLeverCurve& gz, double top) {
+  const DrawnSpan s = SpanOf(gz);
+  const CurveWindow w = CurveWindowOf(run.run.MaxTopHalfBreadth, run.run.HeightExtent);
+  const auto draws = [&](double bottom) {
+    return AxisScales({YT - YB, NY - 1}, bottom, top, s.lo, s.hi) &&
+           AxisScales({w.y1 - w.y0, 1}, bottom, top, s.lo, s.hi);
+  };
+  // The top scales the axis above 0 on its own, whatever lies below 0: a top
+  // too small for that is no top, even where levers below 0 would widen
+  // the axis.
+  return draws(0) && draws(GzAxisFor(top, s.lo).bottom);
+}
+
+void WriteGzScriptHead(platform::OutputFile& file, const CrossRun& run) {
   GraphSheet sheet{"DOGRULTMA MOMENTI KOLU - MEYIL ACISI EGRISI", "MEYIL ACISI (derece)", "GZ-MOMENT KOLU (m)",
                    {}, {}, {}, {}};
   for (int i = 1; i <= NX; ++i) {
@@ -58,23 +105,31 @@ platform::OutputFile& WriteGzScriptHead(platform::Session& session, const CrossR
     sheet.yTicks.push_back(YB + DY * (i - 1));
     if (i < NY) sheet.yGrid.push_back(YB + DY * (i - 1));
   }
-  platform::OutputFile& file = WriteGraphScriptHead(session, run.task.OUTDIR + kGzScript, sheet);
+  WriteGraphScriptHead(file, sheet);
   drawing::ScriptWriter w(file, drawing::PendrovixCurvesDialect());
   // The displacement in the plain number text: a blank before a value that
   // is not negative.
   const double D = run.task.RequestedDisplacement;
   w.TextStyle(2.5);
   w.TextAt("text", XL, 20, 0, "DEPLASMAN =" + std::string(D < 0 ? "" : " ") + platform::WriteItemNumber(D) + " ton");
-  return file;
 }
 
 void PlotGzCurveOnScreen(platform::ConsoleForm& form, const CrossRun& run, const RightingLeverCurve& gz, bool first) {
+  const GzAxis axis = GzAxisOf(gz, gz.GzAxisTop);
   const CurveWindow w = PrepareCurveWindow(form, run.run.MaxTopHalfBreadth, run.run.HeightExtent, true);
-  form.LineRgb(w.x0, w.y0, w.X(kRadianDegrees / gz.Amax), w.Yc(gz.GM0 / gz.GzAxisTop), 4500);
+  // The heel axis at GZ = 0, above the bottom of the plot box when levers or
+  // the GM line lie below 0.
+  const double zero = w.Yc(axis.Fraction(0));
+  if (axis.bottom < 0) {
+    form.DrawWidth(2);
+    hullform::DrawLine(form, w.x0, zero, w.x1, zero, 9);
+    form.DrawWidth(1);
+  }
+  form.LineRgb(w.x0, zero, w.X(kRadianDegrees / gz.Amax), w.Yc(axis.Fraction(gz.GM0)), 4500);
   Vec xs(gz.n), ys(gz.n);
   for (int i = 1; i <= gz.n; ++i) {
     xs(i) = w.X(gz.X(i) / gz.Amax);
-    ys(i) = w.Yc(gz.Y(i) / gz.GzAxisTop);
+    ys(i) = w.Yc(axis.Fraction(gz.Y(i)));
   }
   form.LineRgb(xs(1), ys(1), xs(1), ys(1), CurveColour(1));
   PlotWindowCurve(form, w, xs, ys, gz.n, CurveColour(1), HeelAngleLabel(gz.Amax));
@@ -92,7 +147,7 @@ void AskGzAxisTop(platform::Session& session, platform::ConsoleForm& form, const
     return;
   }
   do {
-    SetCurveLabel(form, "Label1", 10, AxisCaption(gz.GzAxisTop));
+    SetCurveLabel(form, "Label1", 10, AxisCaption(GzAxisOf(gz, gz.GzAxisTop)));
     // The box shows the top rounded upward at the report's decimals: the
     // curve stays below it.
     gz.GzAxisTop = AskNumbers(
@@ -107,50 +162,57 @@ void AskGzAxisTop(platform::Session& session, platform::ConsoleForm& form, const
         },
         {"GZ ekseninin ust degeri bir sayi olmalidir.",
          "En buyuk GZ " + ShownNumber(gz.LargestGz) + " m. Lutfen tekrar girin.", "GZ ekseni"})[0];
-    SetCurveLabel(form, "Label2", 10, AxisCaption(gz.GzAxisTop));
+    SetCurveLabel(form, "Label2", 10, AxisCaption(GzAxisOf(gz, gz.GzAxisTop)));
     PlotGzCurveOnScreen(form, run, gz, false);
   } while (platform::YesNoPrompt(session, "YANLISLIK VAR MI E/H <H>"));
 }
 
 void WriteGzScriptCurve(platform::OutputFile& file, const RightingLeverCurve& gz) {
   drawing::ScriptWriter w(file, drawing::PendrovixCurvesDialect());
-  const double SY = (YT - YB) / gz.GzAxisTop;
+  const GzAxis axis = GzAxisOf(gz, gz.GzAxisTop);
+  const double SY = (YT - YB) / (axis.top - axis.bottom);
+  const auto Y = [&](double lever) { return YB + SY * (lever - axis.bottom); };
   w.TextStyle(2.5);
   for (int i = 1; i <= NX; ++i) {
     const double value = 10.0 * (i - 1);
     if (value > 0) w.TextAt("text c", XL + DX * (i - 1), YB - 4, 0, FormatNumber(value, 2, 2));
   }
+  // Every tick's value but the 0 at the corner of the box, where the heel
+  // numbers begin.
   for (int i = 1; i <= NY; ++i) {
-    const double value = gz.GzAxisTop / 10 * (i - 1);
-    if (value > 0) w.TextAt("text r", XL - 4, YB + DY * (i - 1), 0, FormatNumber(value, 2, 3));
+    const double value = axis.Value(i - 1);
+    if (i > 1 || value != 0) w.TextAt("text r", XL - 4, YB + DY * (i - 1), 0, GzNumber(value));
   }
+  // The heel axis at GZ = 0 across the box, when the GZ axis runs below it.
+  const double y0 = Y(0);
+  if (axis.bottom < 0) w.Segment("line", XL, y0, XR, y0);
 
   w.LayerOff("0");
   w.NewLayer("gz_phi_egrisi");
   w.Colour(2);
   w.Command("pline");
   for (int i = 1; i <= gz.n - 1; ++i) {
-    w.Point(XL + SX * gz.X(i), YB + SY * gz.Y(i));
-    w.Point(XL + SX * gz.X(i + 1), YB + SY * gz.Y(i + 1));
+    w.Point(XL + SX * gz.X(i), Y(gz.Y(i)));
+    w.Point(XL + SX * gz.X(i + 1), Y(gz.Y(i + 1)));
   }
   w.EndPolyline(drawing::kPlainPolylineEnd);
 
   // The initial metacentric height: its line from the origin to one radian.
   const double x1r = XL + SX * 180 / PiValue;
-  const double y1r = YB + (x1r - XL) * (SY * gz.GM0) / (SX * kRadianDegrees);
+  const double y1r = y0 + (x1r - XL) * (SY * gz.GM0) / (SX * kRadianDegrees);
   w.LayerOff("gz_phi_egrisi");
   w.NewLayer("stab_kol");
   w.Colour(3);
-  w.Segment("pline", XL, YB, x1r, y1r);
+  w.Segment("pline", XL, y0, x1r, y1r);
   w.LayerOff("stab_kol");
   w.NewLayer("stab_kol_yaz");
   w.Colour(4);
   w.Command("linetype s dashed ");
-  w.Segment("line", x1r, y1r, x1r, YB);
+  w.Segment("line", x1r, y1r, x1r, y0);
   w.TextStyle(3.5);
-  w.TextAt("text", x1r, (YB + y1r) / 2, 0, " GM =" + FormatNumber(gz.GM0, 3, 3) + " m");
+  w.TextAt("text", x1r, (y0 + y1r) / 2, 0, " GM =" + FormatNumber(gz.GM0, 3, 3) + " m");
   w.TextStyle(2.0);
-  w.TextAt("text", x1r, (YB + y1r) / 2 - 2, 0, "     0");
+  w.TextAt("text", x1r, (y0 + y1r) / 2 - 2, 0, "     0");
   w.LayerOn("0");
   w.LayerOn("gz_phi_egrisi");
   w.LayerOn("stab_kol");

@@ -1,6 +1,7 @@
 // The righting-lever curve and its stability areas.
 #include "righting_lever.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,7 +83,9 @@ RightingLeverCurve ComputeRightingLeverCurve(const TaskValues& t, const CrossCur
   }
   for (int i = 1; i <= gz.n; ++i) gz.XRadians(i) = gz.X(i) * PiValue / 180;
   gz.Amax = gz.X(gz.n);
-  gz.GzAxisTop = gz.LargestGz;
+  // The drawings' GZ axis reaches the largest lever and the end of the GM
+  // line, GM0 at one radian.
+  gz.GzAxisTop = std::max(gz.LargestGz, gz.GM0);
 
   // The largest lever on the curve, from the first heel angle in quarter
   // degrees; of equal values the smaller angle.
@@ -132,8 +135,10 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
   // largest lever above 0, over which they can scale the curve, for that of
   // their GZ axis.
   const bool heeled = gz.n >= 2;
-  const bool drawn = heeled && gz.LargestGz > 0 && GzAxisScales(run, gz, gz.LargestGz);
-  platform::OutputFile* script = drawn ? &WriteGzScriptHead(session, run) : nullptr;
+  const bool drawn = heeled && gz.LargestGz > 0 && GzAxisScales(run, gz, gz.GzAxisTop);
+  // The script is opened now and written after the question about its GZ
+  // axis: a run stopped there leaves the script of an earlier run as it was.
+  platform::OutputFile* script = drawn ? &session.CreateOutput(t.OUTDIR + kGzScript) : nullptr;
 
   for (int k = 0; k < 4; ++k) report.Line();
   report.Line(" GZ VE MEYIL ACISI DEGERLERI ");
@@ -154,6 +159,7 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
   if (drawn) {
     PlotGzCurveOnScreen(form, run, gz, true);
     AskGzAxisTop(session, form, run, gz);
+    WriteGzScriptHead(*script, run);
     WriteGzScriptCurve(*script, gz);
   } else {
     const std::string why =

@@ -28,7 +28,9 @@ struct RightingLeverCurve {
   Vec XRadians{kMaxHeelAngles + 1};
   Vec Y{kMaxHeelAngles + 1};
   // The drawings' ranges: heel 0 to the last angle of the curve (degrees),
-  // GZ 0 to GzAxisTop (the largest GZ unless the user types another top).
+  // GZ up to GzAxisTop (the larger of the largest GZ and GM0 unless the user
+  // types another top), from 0 or below it as far as the levers and the GM
+  // line go (GzAxisOf).
   double Amax = 0;
   double GzAxisTop = 0;
   double MaximumGz = 0;

@@ -4,16 +4,23 @@
 // data it draws.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "common/platform/run_program.hpp"
 #include "common/platform/session.hpp"
 #include "crosscurves/cross_curves_drawing.hpp"
+#include "crosscurves/driver.hpp"
 #include "crosscurves/forms.hpp"
 #include "run_fixture.hpp"
+#include "tests/support/child_runs.hpp"
 #include "tests/support/script_reader.hpp"
 #include "tests/support/sheet_set_ups.hpp"
 
@@ -204,6 +211,76 @@ TEST(Drawings, CrossCurvesRunThroughTheRowsThatCarryTheHull) {
   }
 }
 
+// The answers of a terminal, one line at a time; once they are used up the
+// next answer awaited is Ctrl-C (the process gets SIGINT, as at a terminal)
+// or the end of the input.
+class TerminalAnswers : public std::streambuf {
+ public:
+  TerminalAnswers(std::vector<std::string> lines, bool interrupt) : lines_(std::move(lines)), interrupt_(interrupt) {}
+
+ protected:
+  int_type underflow() override {
+    if (next_ == lines_.size()) {
+      if (interrupt_) ::raise(SIGINT);
+      return traits_type::eof();
+    }
+    line_ = lines_[next_++] + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  bool interrupt_;
+  std::size_t next_ = 0;
+  std::string line_;
+};
+
+// After a complete run with both drawings, a run stopped at the questions
+// about a drawing's axes (Ctrl-C at one, or an axis refused once the input
+// has ended) has written nothing of that drawing's script: the script of
+// the earlier run stays byte for byte, and so does the other one.  The
+// questions: the station review, the interpolation range, the cross-curves
+// axes (yes: their four values), the top of the GZ axis (yes: the top, then
+// whether it is wrong).
+TEST(Drawings, EarlierScriptsStayWholeWhenTheRunStopsAtTheirQuestions) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    bool interrupt;
+    int status;  // -1: ended by the signal
+  };
+  const Case cases[] = {
+      {"Ctrl-C at the cross-curves axes", {"", ""}, true, -1},
+      {"Ctrl-C at the smallest displacement of the axis", {"", "", "E"}, true, -1},
+      {"a displacement axis refused at the end of the input", {"", "", "E", "abc"}, false, 1},
+      {"Ctrl-C at the GZ axis", {"", "", ""}, true, -1},
+      {"Ctrl-C at the top of the GZ axis", {"", "", "", "E"}, true, -1},
+      {"Ctrl-C after a typed top of the GZ axis", {"", "", "", "E", "2"}, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawnRun r;
+    RunBox(r, BoxDrawingTask("10", {"8, 16, 24, 32, 40, 48, 56, 64, 72, 80"}, "16"));
+    std::map<std::string, std::string> earlier;
+    for (const char* name : {"Pendrovix_KZ_DEP.SCR", "Pendrovix_GZ_PHI.SCR"}) {
+      earlier[name] = r.run.Report(name);
+      ASSERT_GT(earlier[name].size(), 2000u) << name;
+    }
+    const testsupport::ChildRun stopped = testsupport::RunInChild([&](std::string&) {
+      ::signal(SIGINT, SIG_DFL);  // as for a program started at a terminal
+      TerminalAnswers answers(c.answers, c.interrupt);
+      std::istream in(&answers);
+      std::ostringstream out, err;
+      platform::Session session(in, out, err, r.run.Dir());
+      return platform::RunProgram(session, RunCrossCurvesProgram);
+    });
+    ASSERT_FALSE(stopped.killed);
+    EXPECT_EQ(stopped.status, c.status);
+    for (const auto& [name, text] : earlier) EXPECT_TRUE(r.run.Report(name) == text) << name;
+  }
+}
+
 TEST(Drawings, FifteenCurvesTheLastWithoutMarkersAndEveryColourInTheIndex) {
   DrawnRun r;
   RunBox(r, BoxDrawingTask("15", {"5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75"}, "5"));
@@ -381,7 +458,9 @@ TEST(Drawings, LabelOfAVerticalLastSegmentAndOfASinglePoint) {
   data.KN(2, 1) = 2;
   testsupport::ScratchDirectory dir("crosscurves-label");
   const auto r = testsupport::RunStep(dir, "", [&](platform::Session& s) {
-    WriteCrossCurvesScriptCurves(WriteCrossCurvesScriptHead(s, ""), data, {1000, 2000, 1, 3});
+    platform::OutputFile& script = s.CreateOutput(kCrossCurvesScript);
+    WriteCrossCurvesScriptHead(script);
+    WriteCrossCurvesScriptCurves(script, data, {1000, 2000, 1, 3});
   });
   ASSERT_EQ(r.status, 0) << r.err;
   const ParsedScript s = scripttest::ReadScript(dir / "Pendrovix_KZ_DEP.SCR", {.redrawAtEnd = false});

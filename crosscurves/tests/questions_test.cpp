@@ -240,25 +240,44 @@ CrossRun FiveRowRun(int NA) {
   return run;
 }
 
-// The GZ curve's displacement within the rounding of the range's lower end:
-// the box shows it as it is, and the box's own texts are taken.
-TEST(RangeQuestions, GzDisplacementAtTheEndOfTheRangeIsPrefilledAsItIs) {
-  CrossRun run = FiveRowRun(1);
-  run.task.GzCurveAnswer = "E";
-  run.task.RequestedDisplacement = 100.0002;
-  for (int j = 1; j <= 5; ++j) {
-    run.results.CrossCurveDisplacement(1, j) = 100.0001 + 100 * (j - 1);
-    run.results.CrossCurveKN(1, j) = 0.1 * j;
+// The GZ curve's displacement within the rounding of an end of the range
+// (100.0001 to 500.0001 t, shown inward as 100.001 and 500.000): the box
+// shows it as it is, and the boxes' own texts are taken.  A displacement
+// beyond every range that can be asked is the GZ step's to say: the boxes
+// show the range, which is taken as it stands.
+TEST(RangeQuestions, RangePrefilledWithTheGzDisplacementWhereItCanBeAsked) {
+  struct Case {
+    double D;
+    const char* low;
+    const char* high;
+  };
+  const Case cases[] = {
+      {100.0002, "100.0002", "500.000"},
+      {500.00005, "100.001", "500.00005"},
+      {50, "100.001", "500.000"},
+      {600, "100.001", "500.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.D);
+    CrossRun run = FiveRowRun(1);
+    run.task.GzCurveAnswer = "E";
+    run.task.RequestedDisplacement = c.D;
+    for (int j = 1; j <= 5; ++j) {
+      run.results.CrossCurveDisplacement(1, j) = 100.0001 + 100 * (j - 1);
+      run.results.CrossCurveKN(1, j) = 0.1 * j;
+    }
+    testsupport::ScratchDirectory dir("crosscurves-questions");
+    CrossCurveTables t;
+    const testsupport::StepOutcome r = testsupport::RunStep(dir, "E\n", [&](platform::Session& s) {
+      t = WriteInterpolatedCrossStabilityTable(s, PendrovixForm(s), s.CreateOutput("report.txt"), run);
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("GZ egrisi"), std::string::npos) << r.err;
+    EXPECT_EQ(Prefilled(r.out, kMinimum), c.low);
+    EXPECT_EQ(Prefilled(r.out, kMaximum), c.high);
+    EXPECT_EQ(t.CrossCurveDisplacement(1, 1), Number(c.low));
+    EXPECT_EQ(t.CrossCurveDisplacement(1, 5), Number(c.high));
   }
-  testsupport::ScratchDirectory dir("crosscurves-questions");
-  const testsupport::StepOutcome r = testsupport::RunStep(dir, "E\n", [&](platform::Session& s) {
-    const CrossCurveTables t =
-        WriteInterpolatedCrossStabilityTable(s, PendrovixForm(s), s.CreateOutput("report.txt"), run);
-    EXPECT_EQ(t.CrossCurveDisplacement(1, 1), 100.0002);
-  });
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Prefilled(r.out, kMinimum), "100.0002");
-  EXPECT_EQ(Prefilled(r.out, kMaximum), "500.000");
 }
 
 // A common range of no width has nothing to choose: it is said, and no
@@ -462,7 +481,7 @@ TEST(RangeQuestions, KnAxisOfNoDrawableWidthAtTheEndOfTheInput) {
   EXPECT_EQ(a.status, 1) << a.run.Errors();
   EXPECT_NE(a.run.Errors().find("Bu aralik cizilemez"), std::string::npos) << a.run.Errors();
   EXPECT_NE(a.run.Errors().find("Girdinin sonuna gelindi"), std::string::npos);
-  // The script keeps the head it had; no curve was placed over the range.
+  // Nothing of the script was written: no curve was placed over the range.
   EXPECT_TRUE(scripttest::ReadScript(a.run.Dir() / "Pendrovix_KZ_DEP.SCR", {.redrawAtEnd = false})
                   .PolylinesOn("1")
                   .empty());

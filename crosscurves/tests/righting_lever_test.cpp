@@ -4,6 +4,7 @@
 // displacement off a cross curve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -206,34 +207,46 @@ TEST(RightingLever, DisplacementOffACrossCurveStopsTheStep) {
 }
 
 // Levers above 0 but far too small to scale the GZ axis (1e-310 m, KN of that
-// at every point, KG 0): the drawing is left out with a message; the report
-// stands as without a drawing.
+// at every point, KG 0): with GM0 as small the drawing is left out with a
+// message and the report stands as without a drawing; with GM0 of 1 m the
+// axis reaches up to the end of the GM line, and the curve is drawn.
 TEST(RightingLever, LeverTooSmallToScaleSkipsTheDrawing) {
-  auto run = PrismRun(kBox, {10, 20}, 3);
-  run.task.RequestedDisplacement = 2000;
-  run.task.KG = 0;
-  run.task.KM = 1;
-  CrossCurveData data;
-  data.NA = 2;
-  for (int i = 1; i <= 2; ++i) {
-    data.HeelAngles(i) = 10.0 * i;
-    data.PointCounts(i) = 3;
-    for (int j = 1; j <= 3; ++j) {
-      data.Displacement(i, j) = 1000.0 * j;
-      data.KN(i, j) = 1e-310;
+  struct Case {
+    double KM;
+    bool drawn;
+    const char* gmLine;
+  };
+  const Case cases[] = {{1e-310, false, "BASLANGIC GM0 =   0.000 m."}, {1, true, "BASLANGIC GM0 =   1.000 m."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.KM);
+    auto run = PrismRun(kBox, {10, 20}, 3);
+    run.task.RequestedDisplacement = 2000;
+    run.task.KG = 0;
+    run.task.KM = c.KM;
+    CrossCurveData data;
+    data.NA = 2;
+    for (int i = 1; i <= 2; ++i) {
+      data.HeelAngles(i) = 10.0 * i;
+      data.PointCounts(i) = 3;
+      for (int j = 1; j <= 3; ++j) {
+        data.Displacement(i, j) = 1000.0 * j;
+        data.KN(i, j) = 1e-310;
+      }
     }
+    testsupport::ScratchDirectory dir("crosscurves-gz");
+    RightingLeverCurve gz;
+    const testsupport::StepOutcome r = testsupport::RunStep(dir, "", [&](platform::Session& s) {
+      gz = DrawRightingLeverCurve(s, PendrovixForm(s), s.CreateOutput("report.txt"), run, data);
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t skipped =
+        r.err.find("En buyuk GZ (1e-310 m) egriyi ve GM cizgisini olceklemeye yetmiyor: GZ ekseninin olcegi "
+                   "kurulamadigi icin GZ egrisi cizilmedi ve Pendrovix_GZ_PHI.SCR yazilmadi.");
+    EXPECT_EQ(skipped == std::string::npos, c.drawn) << r.err;
+    EXPECT_EQ(std::filesystem::exists(dir / "Pendrovix_GZ_PHI.SCR"), c.drawn);
+    EXPECT_EQ(gz.GzAxisTop, std::max(1e-310, c.KM));
+    EXPECT_NE(testsupport::ReadFile(dir / "report.txt").find(c.gmLine), std::string::npos);
   }
-  testsupport::ScratchDirectory dir("crosscurves-gz");
-  const testsupport::StepOutcome r = testsupport::RunStep(dir, "", [&](platform::Session& s) {
-    DrawRightingLeverCurve(s, PendrovixForm(s), s.CreateOutput("report.txt"), run, data);
-  });
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("En buyuk GZ (1e-310 m) egriyi ve GM cizgisini olceklemeye yetmiyor: GZ ekseninin olcegi "
-                       "kurulamadigi icin GZ egrisi cizilmedi ve Pendrovix_GZ_PHI.SCR yazilmadi."),
-            std::string::npos)
-      << r.err;
-  EXPECT_FALSE(std::filesystem::exists(dir / "Pendrovix_GZ_PHI.SCR"));
-  EXPECT_NE(testsupport::ReadFile(dir / "report.txt").find("BASLANGIC GM0 =   1.000 m."), std::string::npos);
 }
 
 }  // namespace
