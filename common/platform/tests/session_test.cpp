@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -671,6 +672,56 @@ TEST_F(SessionTest, ClosedStandardDescriptorsNeverReceiveTheDialogue) {
       EXPECT_EQ(ReadAll(dir_ / name), std::string(name) + "\r\ntask\r\n") << name;
     }
     EXPECT_EQ(ReadAll(dir_ / "GOREV.TSK"), "task\r\nline 2\r\n");
+  }
+}
+
+// A terminal whose reader has gone (`Kormelant | head -c 3000`, standard
+// error on the same pipe or not) is no reason to stop: the run goes on as
+// with /dev/null in its place, writes its files whole and ends with the
+// status it would have had, not by the signal of the broken pipe.
+TEST_F(SessionTest, ATerminalWhoseReaderHasGoneDoesNotEndTheRun) {
+  const struct Case {
+    const char* name;
+    std::vector<int> onThePipe;
+    bool dataErrorAtTheEnd;
+    int status;
+  } cases[] = {
+      {"standard output", {1}, false, 0},
+      {"standard output and error on one pipe", {1, 2}, false, 0},
+      {"standard output and error, a data error at the end", {1, 2}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    const testsupport::ChildRun r = testsupport::RunInChild([&](std::string&) {
+      int terminal[2];
+      if (::chdir(dir_.c_str()) != 0 || ::pipe(terminal) != 0) return 77;
+      ::close(terminal[0]);  // the reader has gone
+      for (const int fd : c.onThePipe) {
+        if (::dup2(terminal[1], fd) != fd) return 77;
+      }
+      ::close(terminal[1]);
+      const int none = ::open("/dev/null", O_RDONLY);
+      if (none < 0 || ::dup2(none, 0) != 0) return 77;
+      return platform::RunInCurrentDirectory([&](Session& session) {
+        platform::OutputFile& report = session.CreateOutput("RAPOR.SON");
+        auto& form = session.Form("F", "F", 0, 0, 1500, 1500);
+        form.Show();
+        for (int k = 1; k <= 50; ++k) {
+          form.Print("satir " + std::to_string(k));
+          session.MessageBox("MESAJ " + std::to_string(k), "UYARI");
+          (void)session.InputBox("SORU " + std::to_string(k), "BASLIK", "0");
+          report.Line("line " + std::to_string(k));
+        }
+        if (c.dataErrorAtTheEnd) platform::StopForDataError("the end");
+      });
+    });
+    EXPECT_FALSE(r.killed);
+    EXPECT_EQ(r.status, c.status) << "-1: the process was ended by a signal";
+    std::string expected;
+    for (int k = 1; k <= 50; ++k) expected += "line " + std::to_string(k) + "\r\n";
+    EXPECT_EQ(ReadAll(dir_ / "RAPOR.SON"), expected);
   }
 }
 
