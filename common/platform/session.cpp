@@ -148,8 +148,8 @@ OutputFile& Session::CreateOutput(const std::string& programPath) {
   std::vector<ClaimedInput> opened;
   for (auto& f : outputs_) {
     if (f->IsOpen() && f->Path() == path) f->Close();
-    if (f->Path() != path && IdentityOf(f->Path()) == f->Identity()) {
-      opened.push_back(ClaimedInput{f->Identity(), f->DisplayName()});
+    if (f->Identity() && f->Path() != path && IdentityOf(f->Path()) == f->Identity()) {
+      opened.push_back(ClaimedInput{*f->Identity(), f->DisplayName()});
     }
   }
   outputs_.push_back(std::make_unique<OutputFile>(path, programPath, claimedInputs_, opened));

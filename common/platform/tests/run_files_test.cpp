@@ -559,6 +559,60 @@ TEST_F(RunFilesTest, EarlierOutputStaysAsItWasUntilThisRunWritesIt) {
   }
 }
 
+// A symbolic link at an output's name is replaced by a file of the run's
+// own only when this run's first text for it is due, or when a complete run
+// closes it having written nothing: a run that stops before (a yes at the
+// first review, a data error) leaves the link as it was, pointing at the
+// same file, and the file it points at is never written.
+TEST_F(RunFilesTest, ALinkAtAnOutputsNameStaysUntilThisRunWritesIt) {
+  using End = std::function<void(platform::OutputFile& report)>;
+  const struct Case {
+    const char* name;
+    End end;
+    int status;
+    const char* report;  // nothing: the link is still there
+  } cases[] = {
+      {"a yes at the first review", [](platform::OutputFile&) { platform::StopByUser(); }, 2, nullptr},
+      {"a data error before any text", [](platform::OutputFile&) { platform::StopForDataError("bad hull"); }, 1,
+       nullptr},
+      {"a data error after the report's first lines",
+       [](platform::OutputFile& report) {
+         report.Line("error lines");
+         platform::StopForDataError("bad hull");
+       },
+       1, "error lines\r\n"},
+      {"to the end without a word", [](platform::OutputFile&) {}, 0, ""},
+      {"to the end", [](platform::OutputFile& report) { report.Line("report"); }, 0, "report\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "notes.txt", "the user's notes\r\n");
+    fs::create_symlink("notes.txt", dir_ / "Kormelant.SON");
+    std::vector<bool> linkAtTheQuestions;
+    const int status = Run([&](Session& s) {
+      platform::ClaimRunFiles(s, {{}, {"Kormelant.SON"}});
+      platform::OutputFile& report = s.CreateOutput("Kormelant.SON");
+      for (int k = 0; k < 2; ++k) {
+        (void)s.InputBox("POSTA KESITLERINDE YANLISLIK VAR MI E/H <H>", " ", "H");
+        linkAtTheQuestions.push_back(fs::is_symlink(dir_ / "Kormelant.SON"));
+      }
+      c.end(report);
+    });
+    EXPECT_EQ(status, c.status) << err_.str();
+    EXPECT_EQ(linkAtTheQuestions, std::vector<bool>(2, true));
+    if (c.report == nullptr) {
+      ASSERT_TRUE(fs::is_symlink(dir_ / "Kormelant.SON"));
+      EXPECT_EQ(fs::read_symlink(dir_ / "Kormelant.SON"), "notes.txt");
+    } else {
+      EXPECT_FALSE(fs::is_symlink(dir_ / "Kormelant.SON"));
+      EXPECT_EQ(ReadAll(dir_ / "Kormelant.SON"), c.report);
+    }
+    EXPECT_EQ(ReadAll(dir_ / "notes.txt"), "the user's notes\r\n");
+  }
+}
+
 // Ctrl-C at a question ends the process at once: the earlier file of an
 // output this run has written nothing into is left as it was, and what it
 // has written is on disk, put there before the question.
