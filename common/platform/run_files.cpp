@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -144,15 +145,28 @@ void RefuseWhatIsNotAPlainFile(const std::string& output, const std::filesystem:
 }
 
 // An output is written into the file an earlier run left at its name (a
-// link there is replaced instead): that file must be one this user may
-// write (asked with the effective user and group, as the opening will be).
+// link there is replaced instead): that file is opened here as its writer
+// will open it, for writing, neither made nor emptied, and closed at once.
+// So the system itself says whether it can be written: its permissions for
+// this user, and what permissions do not tell (a file that may only be
+// appended to or not changed at all, which stops root too).  Only a plain
+// file is opened (what else the name holds is refused before), never
+// through a link and never waiting.
 void RefuseFileThatCannotBeWritten(const std::string& output, const std::filesystem::path& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return;
-  StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" diskte var ama bu kullanici ona yazamaz (dosyanin "
-                   "yazma izni yok); program onceki calismanin bu dosyasini yenisiyle degistiremez. Dosyanin "
-                   "izinlerini duzeltin ya da dosyayi kaldirin. Hicbir dosya yazilmadi.");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
+  }
+  const int error = errno;
+  if (error == ENOENT) return;  // gone since: the writer makes it anew
+  const std::string reason = error == EACCES ? "dosyanin yazma izni yok" : std::strerror(error);
+  StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" diskte var ama bu kullanici ona yazamaz (" + reason +
+                   "); program onceki calismanin bu dosyasini yenisiyle degistiremez. Dosyanin izinlerini ya da "
+                   "niteliklerini (salt ekleme, degistirilemez) duzeltin ya da dosyayi kaldirin. Hicbir dosya "
+                   "yazilmadi.");
 }
 
 // The output folder is there, and this user may make files in it (asked of

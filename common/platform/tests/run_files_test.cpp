@@ -5,15 +5,19 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -500,6 +504,62 @@ TEST_F(RunFilesTest, EarlierOutputThisUserCannotWriteIsRefusedInTheClaim) {
             std::string::npos)
       << r.text;
   EXPECT_EQ(ReadAll(dir_ / "ZAZURI2.SCR"), "new\r\n");
+}
+
+// Sets or clears an attribute of a file's inode (chattr +a, +i); false where
+// the file system has no such attribute or this user may not set it.
+bool SetFileAttribute(const fs::path& file, int attribute, bool on) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (set) {
+    flags = on ? (flags | attribute) : (flags & ~attribute);
+    set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return set;
+}
+
+// An earlier output that may only be appended to, or not changed at all,
+// passes every question of permissions (root's above all), yet no writer can
+// open it: it is refused in the claim with the system's own reason, before
+// the first question, and stays as it was.
+TEST_F(RunFilesTest, EarlierOutputTheSystemWillNotLetBeWrittenIsRefusedInTheClaim) {
+  const struct Case {
+    const char* name;
+    int attribute;
+  } cases[] = {{"append only (chattr +a)", FS_APPEND_FL}, {"immutable (chattr +i)", FS_IMMUTABLE_FL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "HULL.DAT", "title\r\n");
+    WriteAll(dir_ / "Pendrovix.SON", "earlier report\r\n");
+    if (!SetFileAttribute(dir_ / "Pendrovix.SON", c.attribute, true)) {
+      GTEST_SKIP() << "the attribute cannot be set here (it needs root and a file system that has it)";
+    }
+    // The attribute goes before the folder does, whatever the test's end.
+    const struct Cleared {
+      fs::path file;
+      int attribute;
+      ~Cleared() { SetFileAttribute(file, attribute, false); }
+    } cleared{dir_ / "Pendrovix.SON", c.attribute};
+    const int status = Run([](Session& s) {
+      platform::ClaimRunFiles(s, {{"HULL.DAT"}, {"STASCR.DAT", "Pendrovix.SON"}});
+      (void)s.InputBox("SORU", " ", "0");
+      for (const char* name : {"STASCR.DAT", "Pendrovix.SON"}) s.CreateOutput(name).Line("new");
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err_.str().find("Cikti dosyasi \"Pendrovix.SON\" diskte var ama bu kullanici ona yazamaz (" +
+                              std::string(std::strerror(EPERM)) + ")"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find("Hicbir dosya yazilmadi."), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str().find("SORU"), std::string::npos) << out_.str();
+    EXPECT_FALSE(fs::exists(dir_ / "STASCR.DAT"));
+    EXPECT_EQ(ReadAll(dir_ / "Pendrovix.SON"), "earlier report\r\n");
+  }
 }
 
 // A file an earlier run left at an output's name is emptied only when this
