@@ -14,9 +14,10 @@
 
 namespace platform {
 
-OutputFile::OutputFile(const std::filesystem::path& path, std::string displayName,
-                       const std::vector<ClaimedInput>& inputs, const std::vector<ClaimedInput>& outputs)
-    : path_(path), name_(ShownPath(displayName)) {
+OutputFile::OutputFile(const std::filesystem::path& path, const std::string& displayName,
+                       const std::vector<ClaimedInput>& inputs, const std::vector<ClaimedInput>& outputs,
+                       std::string_view taskDirectory)
+    : path_(path), name_(ShownPath(displayName, taskDirectory)) {
   const auto refuse = [&](const std::string& why) {
     StopForDataError(Quoted(name_) + " dosyasi yazilmadi: " + why + " Bu durumda program calismaz.");
   };
@@ -66,7 +67,7 @@ OutputFile::OutputFile(const std::filesystem::path& path, std::string displayNam
     for (const ClaimedInput& file : files) {
       if (file.identity != *identity_) continue;
       ::close(fd);
-      refuse("bu ad " + std::string(what) + " \"" + ShownPath(file.name) +
+      refuse("bu ad " + std::string(what) + " \"" + file.name +
              "\" ile diskte ayni dosya (bir baglanti); program bu dosyanin uzerine yazamaz.");
     }
   };

@@ -28,8 +28,11 @@ namespace platform {
 // writes fail.
 class OutputFile {
  public:
-  OutputFile(const std::filesystem::path& path, std::string displayName,
-             const std::vector<ClaimedInput>& inputs = {}, const std::vector<ClaimedInput>& outputs = {});
+  // displayName is the name as the program wrote it, shown in messages as
+  // ShownPath shows it with `taskDirectory` (a session's TaskDirectory).
+  OutputFile(const std::filesystem::path& path, const std::string& displayName,
+             const std::vector<ClaimedInput>& inputs = {}, const std::vector<ClaimedInput>& outputs = {},
+             std::string_view taskDirectory = {});
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

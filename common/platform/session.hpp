@@ -45,6 +45,9 @@ class Session {
   // the run as a data error: the system would take the part before it for
   // the whole name, another file than the one checked.
   std::filesystem::path ResolvePath(const std::string& programPath) const;
+  // The same path as the messages show it: the file ResolvePath makes of it
+  // (ShownPath with this session's TaskDirectory).
+  std::string ShownPath(const std::string& programPath) const;
 
   // The inputs of the run as its file claim found them on disk: no output
   // file is ever opened on one of them (a hard link made since, for one).

@@ -23,9 +23,11 @@
 #include "common/platform/number_parse.hpp"
 #include "common/platform/output_file.hpp"
 #include "common/platform/prompts.hpp"
+#include "common/platform/run_files.hpp"
 #include "common/platform/run_program.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
+#include "common/platform/shown_path.hpp"
 #include "fixture.hpp"
 #include "tests/support/child_runs.hpp"
 #include "tests/support/svg_picture.hpp"
@@ -233,6 +235,51 @@ TEST_F(SessionTest, AWorkingDirectoryWithABackslashInItsNameIsTakenAsTheSystemNa
   EXPECT_EQ(ReadAll(here / "Dolvenika_Tez.SON"), "report\r\n");
   EXPECT_FALSE(std::filesystem::exists(beside / "Dolvenika_Tez.SON"));
   EXPECT_EQ(ReadAll(beside / "Dolvenika_Tez.TSK"), "6.0, 6.0\r\n");
+}
+
+// The messages name the files of a working directory whose own name holds
+// a "\" (a\b, beside a folder a/b) as the system names it: the very file the
+// run reads or writes, never the one in a/b.  Only what the task file adds
+// behind the working directory is shown with "/" for "\".
+TEST_F(SessionTest, MessagesNameTheWorkingDirectoryAsTheSystemNamesIt) {
+  const std::filesystem::path here = dir_ / "a\\b";
+  const std::filesystem::path beside = dir_ / "a" / "b";
+  const std::string shown = here.generic_string();
+  const struct Case {
+    const char* name;
+    std::function<void(Session&)> step;
+    std::string message;
+  } cases[] = {
+      {"a task file that is not there",
+       [](Session& s) { (void)s.OpenInput(s.TaskDirectory() + "Dolvenika_Tez.TSK"); },
+       "\"" + shown + "/Dolvenika_Tez.TSK\" dosyasi acilamadi (dosya yok ya da okunamiyor)."},
+      {"an offset table that is not there",
+       [](Session& s) { (void)s.OpenInput(s.TaskDirectory() + "VERI\\ORNEK.DAT", "Data dosyasi"); },
+       "Data dosyasi \"" + shown + "/VERI/ORNEK.DAT\" acilamadi (dosya yok ya da okunamiyor)."},
+      {"an output the claim refuses",
+       [](Session& s) { platform::ClaimRunFiles(s, {{}, {s.TaskDirectory() + "CIKTI\\Dolvenika_Tez.SON"}}); },
+       "Cikti dosyasi \"" + shown + "/CIKTI/Dolvenika_Tez.SON\" diskte bir klasor, duz bir dosya degil"},
+      {"an output refused at its opening",
+       [](Session& s) { s.CreateOutput(s.TaskDirectory() + "CIKTI\\Dolvenika_Tez.SON").Line("report"); },
+       "\"" + shown + "/CIKTI/Dolvenika_Tez.SON\" dosyasi yazilmadi: bu ad bir klasor"},
+  };
+  std::filesystem::create_directories(here / "CIKTI" / "Dolvenika_Tez.SON");
+  WriteAll(beside / "Dolvenika_Tez.TSK", "6.0, 6.0\r\n");
+  WriteAll(beside / "VERI" / "ORNEK.DAT", "hull of a/b\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in("");
+    std::ostringstream out, err;
+    Session s(in, out, err, here);
+    EXPECT_EQ(platform::RunProgram(s, c.step), 1);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find(beside.generic_string()), std::string::npos) << err.str();
+  }
+  std::istringstream in("");
+  Session s(in, out_, err_, here);
+  EXPECT_EQ(s.ShownPath(s.TaskDirectory() + "VERI\\ORNEK.DAT"), shown + "/VERI/ORNEK.DAT");
+  EXPECT_EQ(s.ShownPath("VERI\\ORNEK.DAT"), "VERI/ORNEK.DAT");
+  EXPECT_EQ(platform::ShownPath("C:\\GEMI\\ORNEK.DAT"), "C:/GEMI/ORNEK.DAT");
 }
 
 // Once the input has ended the questions take their defaults at once; when
