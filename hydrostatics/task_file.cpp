@@ -153,8 +153,8 @@ void RefuseUnworkableTaskValues(platform::Session& session, const HydroRun& run)
 platform::RunFiles RunFilesOf(const HydroRun& run) {
   const TaskValues& t = run.task;
   platform::RunFiles files;
-  files.inputs = {run.run.TaskDirectory + kTaskFileName, t.DATADIR + t.DATAFILE};
-  if (t.AppendageFlag == 1) files.inputs.push_back(t.DATADIR + "APPENDIX.DAT");
+  files.inputs = {run.run.TaskDirectory + kTaskFileName, {t.DATADIR + t.DATAFILE, platform::kOffsetTableKind}};
+  if (t.AppendageFlag == 1) files.inputs.push_back({t.DATADIR + "APPENDIX.DAT", platform::kAppendageFileKind});
   const bool curves = run.run.TrimmedFlag == 0 && t.CurveScriptFlag == 1;
   files.outputs = {t.OUTDIR + t.REPORTFILE};
   for (const RunOutputFile& file : kRunOutputFiles) {

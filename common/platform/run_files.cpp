@@ -191,9 +191,16 @@ void RefuseFolderThatCannotBeWritten(const Place& output) {
 
 }  // namespace
 
+std::vector<std::string> RunFiles::InputPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(inputs.size());
+  for (const RunInput& input : inputs) paths.push_back(input.path);
+  return paths;
+}
+
 void ClaimRunFiles(Session& session, const RunFiles& files) {
   std::vector<Place> inputs, outputs;
-  for (const std::string& i : files.inputs) inputs.emplace_back(session, i);
+  for (const RunInput& i : files.inputs) inputs.emplace_back(session, i.path);
   for (const std::string& o : files.outputs) outputs.emplace_back(session, o);
 
   for (std::size_t k = 0; k < outputs.size(); ++k) {
@@ -224,7 +231,7 @@ void ClaimRunFiles(Session& session, const RunFiles& files) {
   // this user may not write, or a name held by something a file cannot
   // replace, only when the file is opened would stop a run the user has
   // already answered questions of, with the earlier outputs emptied.
-  for (const std::string& input : files.inputs) (void)session.OpenInput(input, "Girdi dosyasi");
+  for (const RunInput& input : files.inputs) (void)session.OpenInput(input.path, input.kind);
   for (const Place& output : outputs) {
     RefuseWhatIsNotAPlainFile(output);
     RefuseFolderThatCannotBeWritten(output);

@@ -168,6 +168,7 @@ InputFile Session::OpenInput(const std::string& programPath) const {
 }
 
 InputFile Session::OpenInput(const std::string& programPath, const std::string& kind) const {
+  if (kind.empty()) return OpenInput(programPath);
   try {
     return OpenInput(programPath);
   } catch (const RunStop& stop) {

@@ -83,6 +83,7 @@ class Session {
   // The same, the messages of a file that cannot be opened naming what it
   // is first (`kind`, e.g. "Data dosyasi"): one that is not there is said as
   // such, one that is there but cannot be read keeps the reader's reason.
+  // No kind: the file named alone, as above.
   InputFile OpenInput(const std::string& programPath, const std::string& kind) const;
 
   // Writes a picture of every visible form changed since its last picture;

@@ -382,21 +382,25 @@ TEST_F(RunFilesTest, OutputFolderThatCannotBeWrittenIsRefusedInTheClaim) {
 
 // An input the run reads only after its first questions (the appendage
 // file, read after the reviews) is opened in the claim with the others: one
-// that is missing or cannot be read is refused there, naming it, before the
-// first question and with the earlier outputs as they were.
+// that is missing or cannot be read is refused there, named as its reader
+// names it (the kind of file first), before the first question and with the
+// earlier outputs as they were.
 TEST_F(RunFilesTest, InputThatCannotBeReadIsRefusedInTheClaim) {
   struct Case {
     const char* name;
+    const char* file;
     void (*make)(const fs::path& file);
     const char* message;
   };
   const Case cases[] = {
-      {"missing", [](const fs::path&) {},
-       "Girdi dosyasi \"VERI/APPENDIX.DAT\" acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."},
-      {"a folder", [](const fs::path& f) { fs::create_directories(f); },
-       "Girdi dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
-      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-       "Girdi dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+      {"appendage file missing", "APPENDIX.DAT", [](const fs::path&) {},
+       "Takinti dosyasi \"VERI/APPENDIX.DAT\" acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."},
+      {"appendage file a folder", "APPENDIX.DAT", [](const fs::path& f) { fs::create_directories(f); },
+       "Takinti dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+      {"appendage file a FIFO", "APPENDIX.DAT", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "Takinti dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+      {"offset table missing", "HULL.DAT", [](const fs::path&) {},
+       "Data dosyasi \"VERI/HULL.DAT\" acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,10 +408,14 @@ TEST_F(RunFilesTest, InputThatCannotBeReadIsRefusedInTheClaim) {
     fs::create_directories(dir_ / "VERI");
     WriteAll(dir_ / "GOREV.TSK", "task\r\n");
     WriteAll(dir_ / "VERI" / "HULL.DAT", "title\r\n");
+    WriteAll(dir_ / "VERI" / "APPENDIX.DAT", "1\r\n");
     WriteAll(dir_ / "RAPOR.SON", "earlier report\r\n");
-    c.make(dir_ / "VERI" / "APPENDIX.DAT");
+    fs::remove(dir_ / "VERI" / c.file);
+    c.make(dir_ / "VERI" / c.file);
     const int status = Run([](Session& s) {
-      platform::ClaimRunFiles(s, {{"GOREV.TSK", "VERI\\HULL.DAT", "VERI\\APPENDIX.DAT"}, {"RAPOR.SON"}});
+      platform::ClaimRunFiles(s, {{"GOREV.TSK", {"VERI\\HULL.DAT", platform::kOffsetTableKind},
+                                   {"VERI\\APPENDIX.DAT", platform::kAppendageFileKind}},
+                                  {"RAPOR.SON"}});
       s.CreateOutput("RAPOR.SON");
       (void)s.InputBox("SORU", " ", "0");
       s.OpenInput("VERI\\APPENDIX.DAT");
@@ -417,6 +425,14 @@ TEST_F(RunFilesTest, InputThatCannotBeReadIsRefusedInTheClaim) {
     EXPECT_EQ(out_.str().find("SORU"), std::string::npos) << out_.str();
     EXPECT_EQ(ReadAll(dir_ / "RAPOR.SON"), "earlier report\r\n");
   }
+  // A task file, which its reader names alone, is named so by the claim too.
+  fs::remove(dir_ / "GOREV.TSK");
+  EXPECT_EQ(Run([](Session& s) { platform::ClaimRunFiles(s, {{s.TaskDirectory() + "GOREV.TSK"}, {"RAPOR.SON"}}); }),
+            1);
+  EXPECT_NE(err_.str().find("\n\"" + dir_.generic_string() +
+                            "/GOREV.TSK\" dosyasi acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."),
+            std::string::npos)
+      << err_.str();
 }
 
 // `step` run as an ordinary user, whom permissions stop: the test's own
