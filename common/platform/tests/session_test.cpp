@@ -835,11 +835,15 @@ TEST_F(SessionTest, AFileThatCannotBeWrittenIsNotAComplete) {
   EXPECT_NE(r.text.find("\"R.SON\" dosyasi tam olarak yazilamadi"), std::string::npos) << r.text;
 }
 
+// A file created again replaces what its first creation has already put on
+// disk (before a question, here), not only what that one still held.
 TEST_F(SessionTest, FileCreatedAgainReplacesTheEarlierOne) {
   std::istringstream in("");
   Session s(in, out_, err_, dir_);
   auto& first = s.CreateOutput("ZAZURI.DAT");
-  first.Line("old");
+  first.Line("the first text, longer than the second");
+  (void)s.InputBox("SORU", " ", "0");
+  ASSERT_EQ(ReadAll(dir_ / "ZAZURI.DAT"), "the first text, longer than the second\r\n");
   auto& second = s.CreateOutput("ZAZURI.DAT");
   second.Line("new");
   s.Finish(true);
