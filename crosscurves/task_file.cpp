@@ -156,7 +156,7 @@ void RefuseUnworkableTaskValues(platform::Session& session, const CrossRun& run,
 
   // The report must not replace an input or another output of the run.
   const platform::RunFiles files = RunFilesOf(run);
-  std::vector<std::string> own = files.inputs;
+  std::vector<std::string> own = files.InputPaths();
   own.insert(own.end(), files.outputs.begin() + 1, files.outputs.end());
   hullform::RefuseReportOverOwnFile(session, kTaskFileName, 16, t.REPORTFILE, t.OUTDIR, own);
 }
@@ -164,7 +164,7 @@ void RefuseUnworkableTaskValues(platform::Session& session, const CrossRun& run,
 platform::RunFiles RunFilesOf(const CrossRun& run) {
   const TaskValues& t = run.task;
   platform::RunFiles files;
-  files.inputs = {run.run.TaskDirectory + kTaskFileName, t.DATADIR + t.DATAFILE};
+  files.inputs = {run.run.TaskDirectory + kTaskFileName, {t.DATADIR + t.DATAFILE, platform::kOffsetTableKind}};
   // The report first.
   files.outputs = {t.OUTDIR + t.REPORTFILE, t.OUTDIR + kBodyPlanScript};
   if (TaskAnswerIsYes(t.CrossCurveDrawingAnswer)) {

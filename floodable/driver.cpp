@@ -24,7 +24,8 @@ void RunFloodableLengthProgram(platform::Session& session) {
   ReadTaskFile(session, run.task);
   // Nothing is written over the task file or the hull, and no second run
   // works in the same folders.
-  platform::ClaimRunFiles(session, {{session.TaskDirectory() + kTaskFileName, run.task.OffsetFileName},
+  platform::ClaimRunFiles(session, {{session.TaskDirectory() + kTaskFileName,
+                                     {run.task.OffsetFileName, platform::kOffsetTableKind}},
                                     {run.task.OutputDirectory + kReportFileName,
                                      run.task.OutputDirectory + kScriptFileName}});
   LoadHullAndBonjeanData(session, run);

@@ -153,8 +153,8 @@ void RefuseUnworkableTaskValues(platform::Session& session, const HydroRun& run)
 platform::RunFiles RunFilesOf(const HydroRun& run) {
   const TaskValues& t = run.task;
   platform::RunFiles files;
-  files.inputs = {run.run.TaskDirectory + kTaskFileName, t.DATADIR + t.DATAFILE};
-  if (t.AppendageFlag == 1) files.inputs.push_back(t.DATADIR + "APPENDIX.DAT");
+  files.inputs = {run.run.TaskDirectory + kTaskFileName, {t.DATADIR + t.DATAFILE, platform::kOffsetTableKind}};
+  if (t.AppendageFlag == 1) files.inputs.push_back({t.DATADIR + "APPENDIX.DAT", platform::kAppendageFileKind});
   // With curves asked for, a trimmed run removes the curve files an earlier
   // run left: they are claimed like the files it writes, so that none of
   // them can be an input.

@@ -18,8 +18,8 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& p);
 
-// An input of a run as the file claim found it: the file on disk and the
-// name the program gave it.  No output is ever written into one.
+// An input of a run as the file claim found it: the file on disk and its
+// name as the messages show it.  No output is ever written into one.
 struct ClaimedInput {
   FileIdentity identity;
   std::string name;

@@ -29,7 +29,8 @@ constexpr const char* kLongLine = "satir 65536 karakterden (64 KiB) uzun; bu bir
 
 }  // namespace
 
-InputFile::InputFile(const std::filesystem::path& path, std::string displayName) : name_(ShownPath(displayName)) {
+InputFile::InputFile(const std::filesystem::path& path, const std::string& displayName, std::string_view taskDirectory)
+    : name_(ShownPath(displayName, taskDirectory)) {
   // Callers may put the kind of file before the name ("Data dosyasi"): each
   // message of the opening reads right with such a word before the name and
   // without it.

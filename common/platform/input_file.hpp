@@ -22,9 +22,9 @@ class InputFile {
   static constexpr std::size_t kLargestFile = std::size_t{64} << 20;  // bytes
   static constexpr std::size_t kLongestLine = std::size_t{64} << 10;  // characters before the line end
 
-  // displayName is the name shown in messages (as the user wrote it, with "/"
-  // separators: ShownPath).
-  InputFile(const std::filesystem::path& path, std::string displayName);
+  // displayName is the name as the program wrote it, shown in messages as
+  // ShownPath shows it with `taskDirectory` (a session's TaskDirectory).
+  InputFile(const std::filesystem::path& path, const std::string& displayName, std::string_view taskDirectory = {});
   ~InputFile();
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&&) = delete;

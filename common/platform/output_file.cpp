@@ -14,19 +14,26 @@
 
 namespace platform {
 
-OutputFile::OutputFile(const std::filesystem::path& path, std::string displayName,
-                       const std::vector<ClaimedInput>& inputs, const std::vector<ClaimedInput>& outputs)
-    : path_(path), name_(ShownPath(displayName)) {
+OutputFile::OutputFile(const std::filesystem::path& path, const std::string& displayName,
+                       const std::vector<ClaimedInput>& inputs, const std::vector<ClaimedInput>& outputs,
+                       std::string_view taskDirectory)
+    : path_(path), name_(ShownPath(displayName, taskDirectory)) {
   const auto refuse = [&](const std::string& why) {
     StopForDataError(Quoted(name_) + " dosyasi yazilmadi: " + why + " Bu durumda program calismaz.");
   };
   const auto refuseKind = [&](mode_t mode) {
     refuse("bu ad " + EntryKind(mode) + ", duz bir dosya degil; program ciktilarini yalniz duz dosyalara yazar.");
   };
-  // A symbolic link left where an output goes is replaced by the file: the
-  // file it points at may be anything, an input of the run included.
-  std::error_code ec;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) std::filesystem::remove(path, ec);
+  // A symbolic link left where an output goes is replaced by the file, never
+  // written through (the file it points at may be anything, an input of the
+  // run included); like a file of an earlier run, it stays until this run's
+  // first text for the output is due.
+  struct stat at {};
+  if (::lstat(path.c_str(), &at) == 0 && S_ISLNK(at.st_mode)) {
+    linkToReplace_ = true;
+    pending_.reserve(kPiece);
+    return;
+  }
   // Opened without following a link and without waiting (a FIFO with no
   // reader is refused at once), and not emptied: what the name holds now is
   // checked first, since the questions of the run came after its claim, and
@@ -58,9 +65,9 @@ OutputFile::OutputFile(const std::filesystem::path& path, std::string displayNam
   identity_ = FileIdentity{st.st_dev, st.st_ino};
   const auto refuseSame = [&](const std::vector<ClaimedInput>& files, const char* what) {
     for (const ClaimedInput& file : files) {
-      if (file.identity != identity_) continue;
+      if (file.identity != *identity_) continue;
       ::close(fd);
-      refuse("bu ad " + std::string(what) + " \"" + ShownPath(file.name) +
+      refuse("bu ad " + std::string(what) + " \"" + file.name +
              "\" ile diskte ayni dosya (bir baglanti); program bu dosyanin uzerine yazamaz.");
     }
   };
@@ -81,7 +88,7 @@ void OutputFile::Line(std::string_view text) {
 void OutputFile::Write(std::string_view text) { Put(text); }
 
 void OutputFile::Put(std::string_view text) {
-  if (fd_ < 0) return;
+  if (!IsOpen()) return;
   pending_.append(text);
   if (pending_.size() >= kPiece && !WritePending()) StopOnFailedWrite();
 }
@@ -89,8 +96,26 @@ void OutputFile::Put(std::string_view text) {
 bool OutputFile::EmptyOnce() noexcept {
   if (emptied_) return true;
   emptied_ = true;
-  if (::ftruncate(fd_, 0) != 0) failed_ = true;
+  if (linkToReplace_) {
+    if (!ReplaceLink()) failed_ = true;
+  } else if (::ftruncate(fd_, 0) != 0) {
+    failed_ = true;
+  }
   return !failed_;
+}
+
+bool OutputFile::ReplaceLink() noexcept {
+  linkToReplace_ = false;
+  // The link itself goes, never the file it points at; the file is made
+  // anew in its place, so it is a plain file of this run's own and no
+  // other file of the run.  Anything else made at the name since the
+  // opening stays, and the output is not written.
+  struct stat st {};
+  if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path_.c_str()) != 0) return false;
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd_ < 0) return false;
+  if (::fstat(fd_, &st) == 0) identity_ = FileIdentity{st.st_dev, st.st_ino};
+  return true;
 }
 
 bool OutputFile::WritePending() noexcept {
@@ -116,7 +141,7 @@ bool OutputFile::WritePending() noexcept {
 }
 
 void OutputFile::Flush() {
-  if (fd_ < 0) return;
+  if (!IsOpen()) return;
   if (!WritePending()) StopOnFailedWrite();
 }
 
@@ -126,10 +151,11 @@ void OutputFile::Close() {
 }
 
 void OutputFile::CloseQuietly(bool runComplete) noexcept {
-  if (fd_ < 0) return;
+  if (!IsOpen()) return;
   (void)WritePending();
   if (runComplete) (void)EmptyOnce();
-  if (::close(fd_) != 0 && errno != EINTR) failed_ = true;
+  linkToReplace_ = false;
+  if (fd_ >= 0 && ::close(fd_) != 0 && errno != EINTR) failed_ = true;
   fd_ = -1;
 }
 

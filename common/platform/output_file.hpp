@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,23 +13,26 @@
 namespace platform {
 
 // A text output file, created anew.  Owned by the Session, which closes every
-// open output file when the run ends, normally or early.  A symbolic link
-// standing where the file is to be written is replaced by the file, never
-// written through.  Only a plain file is written: what the name holds when
-// it is opened (never through a link, never waiting) is checked again, and
-// anything but a plain file, or a file that is one of the run's `inputs` or
-// one of its `outputs` opened before (a hard link made since the claim),
-// stops the run with nothing written.  A file of an earlier run at the name
-// is emptied only when this run's first text for it goes to disk, or when
-// it is closed (Close, or CloseQuietly at the end of a complete run) with
-// nothing written: a run that stops before then leaves it as it was.  A
+// open output file when the run ends, normally or early.  Only a plain file
+// is written: what the name holds when it is opened (never through a link,
+// never waiting) is checked again, and anything but a plain file or a
+// symbolic link, or a file that is one of the run's `inputs` or one of its
+// `outputs` opened before (a hard link made since the claim), stops the run
+// with nothing written.  A file of an earlier run at the name is emptied,
+// and a symbolic link there replaced by a file made anew (never written
+// through), only when this run's first text for it goes to disk, or when it
+// is closed (Close, or CloseQuietly at the end of a complete run) with
+// nothing written: a run that stops before then leaves either as it was.  A
 // write that fails (a full disk, a lost device, a file-size limit) stops the
 // run at once as a data error naming the file; so does a Close whose last
 // writes fail.
 class OutputFile {
  public:
-  OutputFile(const std::filesystem::path& path, std::string displayName,
-             const std::vector<ClaimedInput>& inputs = {}, const std::vector<ClaimedInput>& outputs = {});
+  // displayName is the name as the program wrote it, shown in messages as
+  // ShownPath shows it with `taskDirectory` (a session's TaskDirectory).
+  OutputFile(const std::filesystem::path& path, const std::string& displayName,
+             const std::vector<ClaimedInput>& inputs = {}, const std::vector<ClaimedInput>& outputs = {},
+             std::string_view taskDirectory = {});
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -45,7 +49,7 @@ class OutputFile {
   // Writes what is buffered and closes: the file holds this run's text, none
   // when nothing was written.  A failed write stops the run.
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0 || linkToReplace_; }
   // True when some text could not be written (a full disk, a lost device).
   bool WriteFailed() const { return failed_; }
   // Closes the file without stopping the run when that fails (the end of a
@@ -62,16 +66,20 @@ class OutputFile {
   void MarkFailureReported() { reported_ = true; }
   const std::string& DisplayName() const { return name_; }
   const std::filesystem::path& Path() const { return path_; }
-  // The file on disk, as it was opened.
-  const FileIdentity& Identity() const { return identity_; }
+  // The file on disk, as it was opened; none while a link at the name
+  // waits to be replaced.
+  const std::optional<FileIdentity>& Identity() const { return identity_; }
 
  private:
   void Put(std::string_view text);
   // Hands the buffered text to the file, emptying it first if this run has
   // not yet; false when the system took less.
   bool WritePending() noexcept;
-  // Empties the file once, before this run's first text; false when that fails.
+  // Empties the file once, before this run's first text (or makes it in
+  // place of the link at its name); false when that fails.
   bool EmptyOnce() noexcept;
+  // Makes the file in place of the link at its name; false when that fails.
+  bool ReplaceLink() noexcept;
 
   // The text is gathered here and written in pieces of this size, straight
   // to the descriptor checked at the opening.
@@ -81,7 +89,10 @@ class OutputFile {
   int fd_ = -1;
   std::filesystem::path path_;
   std::string name_;
-  FileIdentity identity_{};
+  std::optional<FileIdentity> identity_;
+  // A symbolic link stood at the name when the output was opened: the file
+  // is made in its place when its first text is due.
+  bool linkToReplace_ = false;
   bool emptied_ = false;
   bool failed_ = false;
   bool reported_ = false;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -45,16 +46,19 @@ bool InFolder(const std::string& k, const std::string& f) {
   return k == f || (k.size() > f.size() && k.compare(0, f.size(), f) == 0 && k[f.size()] == '/');
 }
 
-// A file of the run as the claim finds it on disk, each looked at once: the
-// file its name holds (links followed), whether the name is a symbolic link,
-// and its resolved name, made only where a comparison needs it.
+// A file of the run as the claim finds it on disk, each looked at once: its
+// path and its name as the messages show it, the file its name holds (links
+// followed), whether the name is a symbolic link, and its resolved name,
+// made only where a comparison needs it.
 struct Place {
   std::filesystem::path path;
+  std::string shown;
   std::optional<FileIdentity> identity;
   bool link = false;
   mutable std::optional<std::string> key;
 
-  explicit Place(std::filesystem::path p) : path(std::move(p)), identity(IdentityOf(path)) {
+  Place(const Session& session, const std::string& programPath)
+      : path(session.ResolvePath(programPath)), shown(session.ShownPath(programPath)), identity(IdentityOf(path)) {
     struct stat st {};
     link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
   }
@@ -86,39 +90,38 @@ bool SameOutput(const Place& a, const Place& b) {
 // removed.  Removing it would not touch the file, but the folder is then not
 // what the user takes it for.  (A file named in the pictures folder itself
 // is refused with the folder.)
-void RefuseEarlierPictureClashes(Session& session, const RunFiles& files, const std::vector<Place>& inputs,
+void RefuseEarlierPictureClashes(Session& session, const std::vector<Place>& inputs,
                                  const std::vector<Place>& outputs) {
   PictureFolder folder;
   if (!folder.Open(session.ScreensDirectory(), false)) return;
   const std::vector<std::string> pictures = folder.EarlierPictures();
   if (pictures.empty()) return;
   struct Named {
-    FileIdentity identity;
-    const std::string* name;
+    const Place* place;
     const char* what;
   };
   std::vector<Named> runFiles;
-  for (std::size_t k = 0; k < inputs.size(); ++k) {
-    if (inputs[k].identity) runFiles.push_back(Named{*inputs[k].identity, &files.inputs[k], "girdi dosyasi"});
+  for (const Place& input : inputs) {
+    if (input.identity) runFiles.push_back(Named{&input, "girdi dosyasi"});
   }
-  for (std::size_t k = 0; k < outputs.size(); ++k) {
-    if (outputs[k].identity) runFiles.push_back(Named{*outputs[k].identity, &files.outputs[k], "cikti dosyasi"});
+  for (const Place& output : outputs) {
+    if (output.identity) runFiles.push_back(Named{&output, "cikti dosyasi"});
   }
   for (const std::string& name : pictures) {
     const std::filesystem::path picture = session.ScreensDirectory() / name;
     const auto id = IdentityOf(picture);
     if (!id) continue;
     for (const Named& file : runFiles) {
-      if (file.identity != *id) continue;
+      if (*file.place->identity != *id) continue;
       StopForDataError("Eski ekran resmi \"" + picture.generic_string() + "\" ile " + file.what + " \"" +
-                       ShownPath(*file.name) + "\" diskte ayni dosya (bir baglanti); her calisma eski ekran "
+                       file.place->shown + "\" diskte ayni dosya (bir baglanti); her calisma eski ekran "
                        "resimlerini siler. Bu resmi ekran resimleri klasorunden kaldirin. Hicbir dosya yazilmadi.");
     }
   }
 }
 
-[[noreturn]] void RefuseClash(const std::string& output, const std::string& other, const char* what) {
-  StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" ile " + what + " \"" + ShownPath(other) +
+[[noreturn]] void RefuseClash(const Place& output, const Place& other, const char* what) {
+  StopForDataError("Cikti dosyasi \"" + output.shown + "\" ile " + what + " \"" + other.shown +
                    "\" diskte ayni dosya; program bu dosyanin uzerine yazamaz. Dosya adlarini, DATADIR ve OUTDIR "
                    "dizinlerini gorev dosyasinda ayri tutun. Hicbir dosya yazilmadi.");
 }
@@ -128,78 +131,99 @@ void RefuseEarlierPictureClashes(Session& session, const RunFiles& files, const 
 // until a reader came), a device (which would swallow the text) or a socket
 // at its name is refused, said as what it is; so is a name longer than the
 // system holds (a part of it, or the whole path), which no file can take.
-void RefuseWhatIsNotAPlainFile(const std::string& output, const std::filesystem::path& path) {
+void RefuseWhatIsNotAPlainFile(const Place& output) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) {
+  if (::lstat(output.path.c_str(), &st) != 0) {
     if (errno != ENAMETOOLONG) return;
-    StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" adi sistemin tutabileceginden uzun (bir dosya ya "
+    StopForDataError("Cikti dosyasi \"" + output.shown + "\" adi sistemin tutabileceginden uzun (bir dosya ya "
                      "da dizin adi en fazla " + std::to_string(NAME_MAX) + " bayt, butun yol en fazla " +
                      std::to_string(PATH_MAX - 1) + " bayt olabilir). Gorev dosyasinda adi ya da OUTDIR 'i "
                      "kisaltin. Hicbir dosya yazilmadi.");
   }
   if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return;
-  StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" diskte " + EntryKind(st.st_mode) +
+  StopForDataError("Cikti dosyasi \"" + output.shown + "\" diskte " + EntryKind(st.st_mode) +
                    ", duz bir dosya degil; program ciktilarini yalniz duz dosyalara yazar. Bu adi bosaltin ya da "
                    "gorev dosyasinda OUTDIR 'i degistirin. Hicbir dosya yazilmadi.");
 }
 
 // An output is written into the file an earlier run left at its name (a
-// link there is replaced instead): that file must be one this user may
-// write (asked with the effective user and group, as the opening will be).
-void RefuseFileThatCannotBeWritten(const std::string& output, const std::filesystem::path& path) {
+// link there is replaced instead): that file is opened here as its writer
+// will open it, for writing, neither made nor emptied, and closed at once.
+// So the system itself says whether it can be written: its permissions for
+// this user, and what permissions do not tell (a file that may only be
+// appended to or not changed at all, which stops root too).  Only a plain
+// file is opened (what else the name holds is refused before), never
+// through a link and never waiting.
+void RefuseFileThatCannotBeWritten(const Place& output) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return;
-  StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" diskte var ama bu kullanici ona yazamaz (dosyanin "
-                   "yazma izni yok); program onceki calismanin bu dosyasini yenisiyle degistiremez. Dosyanin "
-                   "izinlerini duzeltin ya da dosyayi kaldirin. Hicbir dosya yazilmadi.");
+  if (::lstat(output.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  const int fd = ::open(output.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
+  }
+  const int error = errno;
+  if (error == ENOENT) return;  // gone since: the writer makes it anew
+  const std::string reason = error == EACCES ? "dosyanin yazma izni yok" : std::strerror(error);
+  StopForDataError("Cikti dosyasi \"" + output.shown + "\" diskte var ama bu kullanici ona yazamaz (" + reason +
+                   "); program onceki calismanin bu dosyasini yenisiyle degistiremez. Dosyanin izinlerini ya da "
+                   "niteliklerini (salt ekleme, degistirilemez) duzeltin ya da dosyayi kaldirin. Hicbir dosya "
+                   "yazilmadi.");
 }
 
 // The output folder is there, and this user may make files in it (asked of
 // the folder itself, by its descriptor: a folder of read-only permissions,
 // or on a file system mounted read-only).
-void RefuseFolderThatCannotBeWritten(const std::string& output, const std::filesystem::path& folder) {
+void RefuseFolderThatCannotBeWritten(const Place& output) {
+  const std::filesystem::path folder = output.path.parent_path();
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-    StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" icin cikti dizini (\"" + folder.generic_string() +
+    StopForDataError("Cikti dosyasi \"" + output.shown + "\" icin cikti dizini (\"" + folder.generic_string() +
                      "\") yok. Dizini olusturun ya da gorev dosyasinda OUTDIR 'i duzeltin. Hicbir dosya yazilmadi.");
   }
   const bool writable = fd >= 0 && ::faccessat(fd, ".", W_OK | X_OK, 0) == 0;
   if (fd >= 0) ::close(fd);
   if (writable) return;
-  StopForDataError("Cikti dosyasi \"" + ShownPath(output) + "\" icin cikti dizinine (\"" + folder.generic_string() +
+  StopForDataError("Cikti dosyasi \"" + output.shown + "\" icin cikti dizinine (\"" + folder.generic_string() +
                    "\") yazilamiyor (yazma izni yok ya da dizin salt okunur). Dizinin izinlerini duzeltin ya da "
                    "gorev dosyasinda OUTDIR 'i degistirin. Hicbir dosya yazilmadi.");
 }
 
 }  // namespace
 
+std::vector<std::string> RunFiles::InputPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(inputs.size());
+  for (const RunInput& input : inputs) paths.push_back(input.path);
+  return paths;
+}
+
 void ClaimRunFiles(Session& session, const RunFiles& files) {
   std::vector<Place> inputs, outputs;
-  for (const std::string& i : files.inputs) inputs.emplace_back(session.ResolvePath(i));
-  for (const std::string& o : files.outputs) outputs.emplace_back(session.ResolvePath(o));
+  for (const RunInput& i : files.inputs) inputs.emplace_back(session, i.path);
+  for (const std::string& o : files.outputs) outputs.emplace_back(session, o);
 
   for (std::size_t k = 0; k < outputs.size(); ++k) {
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-      if (Same(outputs[k], inputs[i])) RefuseClash(files.outputs[k], files.inputs[i], "girdi dosyasi");
+    for (const Place& input : inputs) {
+      if (Same(outputs[k], input)) RefuseClash(outputs[k], input, "girdi dosyasi");
     }
     for (std::size_t m = 0; m < k; ++m) {
-      if (SameOutput(outputs[k], outputs[m])) RefuseClash(files.outputs[k], files.outputs[m], "cikti dosyasi");
+      if (SameOutput(outputs[k], outputs[m])) RefuseClash(outputs[k], outputs[m], "cikti dosyasi");
     }
   }
-  RefuseEarlierPictureClashes(session, files, inputs, outputs);
+  RefuseEarlierPictureClashes(session, inputs, outputs);
   // The pictures folder belongs to the run: it removes the pictures of the
   // run before, and writes its own.
   const std::string screens = PathKey(session.ScreensDirectory());
-  const auto refuseInPictures = [&](const Place& place, const std::string& path, const char* what) {
+  const auto refuseInPictures = [&](const Place& place, const char* what) {
     if (!InFolder(place.Key(), screens)) return;
-    StopForDataError(std::string(what) + " \"" + ShownPath(path) + "\" ekran resimleri klasorunde (\"" +
+    StopForDataError(std::string(what) + " \"" + place.shown + "\" ekran resimleri klasorunde (\"" +
                      session.ScreensDirectory().generic_string() +
                      "\") duruyor; her calisma bu klasordeki resimleri yenisiyle degistirir. Dosyayi baska bir "
                      "klasore tasiyin. Hicbir dosya yazilmadi.");
   };
-  for (std::size_t i = 0; i < inputs.size(); ++i) refuseInPictures(inputs[i], files.inputs[i], "Girdi dosyasi");
-  for (std::size_t k = 0; k < outputs.size(); ++k) refuseInPictures(outputs[k], files.outputs[k], "Cikti dosyasi");
+  for (const Place& input : inputs) refuseInPictures(input, "Girdi dosyasi");
+  for (const Place& output : outputs) refuseInPictures(output, "Cikti dosyasi");
 
   // Every input can be read and every output place written before the run
   // asks its first question: an input found missing (the appendage file,
@@ -207,18 +231,18 @@ void ClaimRunFiles(Session& session, const RunFiles& files) {
   // this user may not write, or a name held by something a file cannot
   // replace, only when the file is opened would stop a run the user has
   // already answered questions of, with the earlier outputs emptied.
-  for (const std::string& input : files.inputs) (void)session.OpenInput(input, "Girdi dosyasi");
-  for (std::size_t k = 0; k < outputs.size(); ++k) {
-    RefuseWhatIsNotAPlainFile(files.outputs[k], outputs[k].path);
-    RefuseFolderThatCannotBeWritten(files.outputs[k], outputs[k].path.parent_path());
-    RefuseFileThatCannotBeWritten(files.outputs[k], outputs[k].path);
+  for (const RunInput& input : files.inputs) (void)session.OpenInput(input.path, input.kind);
+  for (const Place& output : outputs) {
+    RefuseWhatIsNotAPlainFile(output);
+    RefuseFolderThatCannotBeWritten(output);
+    RefuseFileThatCannotBeWritten(output);
   }
 
   // What each input is on disk now: the output files are checked against it
   // again when they are opened, after the questions.
   std::vector<ClaimedInput> claimed;
-  for (const std::string& input : files.inputs) {
-    if (const auto id = IdentityOf(session.ResolvePath(input))) claimed.push_back(ClaimedInput{*id, input});
+  for (const Place& input : inputs) {
+    if (const auto id = IdentityOf(input.path)) claimed.push_back(ClaimedInput{*id, input.shown});
   }
   session.NoteClaimedInputs(std::move(claimed));
 

@@ -21,11 +21,28 @@ std::string PathKey(const std::filesystem::path& p);
 // the same resolved name.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// The kinds of the hull files, as their reader names them in its messages
+// (Session::OpenInput).
+inline constexpr char kOffsetTableKind[] = "Data dosyasi";
+inline constexpr char kAppendageFileKind[] = "Takinti dosyasi";
+
+// A file the run reads, and the kind of file it is as its reader names it
+// in its messages (kOffsetTableKind, ...); a task file, which its reader
+// names alone, has none.
+struct RunInput {
+  RunInput(std::string p, std::string k = {}) : path(std::move(p)), kind(std::move(k)) {}
+  RunInput(const char* p) : path(p) {}
+  std::string path;
+  std::string kind;
+};
+
 // Paths as the programs write them ("\" separators, DATADIR or OUTDIR
 // prefixes), each taken from the session's working directory.
 struct RunFiles {
-  std::vector<std::string> inputs;   // every file the run reads: task file, offset table, ...
+  std::vector<RunInput> inputs;      // every file the run reads: task file, offset table, ...
   std::vector<std::string> outputs;  // every file the run will write: report, data files, scripts
+  // The paths of the inputs.
+  std::vector<std::string> InputPaths() const;
 };
 
 // Before anything is written: refuses (data error, a message naming both
@@ -33,7 +50,8 @@ struct RunFiles {
 // an earlier picture (which the run removes) that is the same file as an
 // input or an output, an input or output that lies in the pictures folder,
 // whose pictures each run replaces, an input that cannot be opened for
-// reading (missing, not a plain file, unreadable), an output whose name
+// reading (missing, not a plain file, unreadable: said as its reader says
+// it, naming the kind of file), an output whose name
 // holds anything but a plain file or a link (a folder, a FIFO, a device) or
 // is longer than the system holds, an output whose folder is not there or
 // cannot be written into, and an output file of an earlier run that this

@@ -71,6 +71,14 @@ int RunInCurrentDirectory(const std::function<void(Session&)>& driver) {
   // passes it, without a word and with the files cut: ignored, the write
   // fails instead, and the run stops as on a full disk, saying which file.
   ::signal(SIGXFSZ, SIG_IGN);
+  // The terminal is not an output of the run: a reader that goes away
+  // before the end (`Kormelant | head`) would end the process at the next
+  // text for it, without a word and with the report cut.  Ignored, that
+  // write fails instead, the stream of the terminal (standard output or
+  // error, or both on one pipe) takes no further text, as /dev/null would,
+  // and the run goes to its end with its own status.  No output file is a
+  // pipe: each is refused at its opening unless it is a plain file.
+  ::signal(SIGPIPE, SIG_IGN);
   if (!OpenClosedStandardDescriptors()) {
     // Standard error may be among the closed ones: said where it can be.
     std::cerr << "Standart girdi, cikti ve hata kanallari acilamadi (/dev/null). Bu durumda program calismaz.\n";

@@ -20,8 +20,10 @@ int RunProgram(Session& session, const std::function<void(Session&)>& driver);
 // is first opened on /dev/null, so that no file of the run can take its
 // number and receive the terminal's text.  The signal of a file-size limit
 // (SIGXFSZ) is ignored: a write past the limit fails and stops the run as a
-// full disk does.  A current directory that cannot be read ends with
-// status 1.
+// full disk does.  So is the signal of a terminal whose reader has gone
+// (SIGPIPE): the run goes on as with that stream on /dev/null, and ends
+// with the status it would have had.  A current directory that cannot be
+// read ends with status 1.
 int RunInCurrentDirectory(const std::function<void(Session&)>& driver);
 
 }  // namespace platform

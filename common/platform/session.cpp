@@ -86,13 +86,20 @@ std::filesystem::path Session::ResolvePath(const std::string& programPath) const
   // The working directory is a name of this machine, which may hold a "\"
   // of its own: only what the task file adds behind TaskDirectory is taken
   // with "\" separators.
-  const std::string task = TaskDirectory();
-  const bool inTaskDirectory = programPath.compare(0, task.size(), task) == 0;
-  std::string s = inTaskDirectory ? programPath.substr(task.size()) : programPath;
-  std::replace(s.begin(), s.end(), '\\', '/');
-  std::filesystem::path p(s);
-  if (inTaskDirectory || p.is_relative()) p = workingDirectory_ / p;
+  const MachinePath machine = ToMachinePath(programPath, TaskDirectory());
+  std::filesystem::path p(machine.rest);
+  if (machine.inWorkingDirectory) {
+    // A separator doubled behind the working directory is one, as in the
+    // path the messages show.
+    p = workingDirectory_ / p.relative_path();
+  } else if (p.is_relative()) {
+    p = workingDirectory_ / p;
+  }
   return p.lexically_normal();
+}
+
+std::string Session::ShownPath(const std::string& programPath) const {
+  return platform::ShownPath(programPath, TaskDirectory());
 }
 
 std::string Session::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
@@ -148,19 +155,20 @@ OutputFile& Session::CreateOutput(const std::string& programPath) {
   std::vector<ClaimedInput> opened;
   for (auto& f : outputs_) {
     if (f->IsOpen() && f->Path() == path) f->Close();
-    if (f->Path() != path && IdentityOf(f->Path()) == f->Identity()) {
-      opened.push_back(ClaimedInput{f->Identity(), f->DisplayName()});
+    if (f->Identity() && f->Path() != path && IdentityOf(f->Path()) == f->Identity()) {
+      opened.push_back(ClaimedInput{*f->Identity(), f->DisplayName()});
     }
   }
-  outputs_.push_back(std::make_unique<OutputFile>(path, programPath, claimedInputs_, opened));
+  outputs_.push_back(std::make_unique<OutputFile>(path, programPath, claimedInputs_, opened, TaskDirectory()));
   return *outputs_.back();
 }
 
 InputFile Session::OpenInput(const std::string& programPath) const {
-  return InputFile(ResolvePath(programPath), programPath);
+  return InputFile(ResolvePath(programPath), programPath, TaskDirectory());
 }
 
 InputFile Session::OpenInput(const std::string& programPath, const std::string& kind) const {
+  if (kind.empty()) return OpenInput(programPath);
   try {
     return OpenInput(programPath);
   } catch (const RunStop& stop) {

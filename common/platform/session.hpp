@@ -45,6 +45,9 @@ class Session {
   // the run as a data error: the system would take the part before it for
   // the whole name, another file than the one checked.
   std::filesystem::path ResolvePath(const std::string& programPath) const;
+  // The same path as the messages show it: the file ResolvePath makes of it
+  // (ShownPath with this session's TaskDirectory).
+  std::string ShownPath(const std::string& programPath) const;
 
   // The inputs of the run as its file claim found them on disk: no output
   // file is ever opened on one of them (a hard link made since, for one).
@@ -80,6 +83,7 @@ class Session {
   // The same, the messages of a file that cannot be opened naming what it
   // is first (`kind`, e.g. "Data dosyasi"): one that is not there is said as
   // such, one that is there but cannot be read keeps the reader's reason.
+  // No kind: the file named alone, as above.
   InputFile OpenInput(const std::string& programPath, const std::string& kind) const;
 
   // Writes a picture of every visible form changed since its last picture;

@@ -32,10 +32,22 @@ std::string VisibleName(std::string_view text) {
   return shown;
 }
 
-std::string ShownPath(const std::string& programPath) {
-  std::string s = programPath;
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return VisibleName(s);
+MachinePath ToMachinePath(const std::string& programPath, std::string_view taskDirectory) {
+  MachinePath path;
+  path.inWorkingDirectory = !taskDirectory.empty() && std::string_view(programPath).starts_with(taskDirectory);
+  path.rest = path.inWorkingDirectory ? programPath.substr(taskDirectory.size()) : programPath;
+  std::replace(path.rest.begin(), path.rest.end(), '\\', '/');
+  return path;
+}
+
+std::string ShownPath(const std::string& programPath, std::string_view taskDirectory) {
+  const MachinePath path = ToMachinePath(programPath, taskDirectory);
+  if (!path.inWorkingDirectory) return VisibleName(path.rest);
+  // The working directory, without the "\" that closes TaskDirectory.
+  std::string shown(taskDirectory.substr(0, taskDirectory.size() - 1));
+  shown += '/';
+  shown += path.rest;
+  return VisibleName(shown);
 }
 
 }  // namespace platform

@@ -260,7 +260,7 @@ TEST(BundledExampleRerun, AnEarlyEndLeavesTheEarlierOutputsAsTheyWere) {
   fs::rename(r.File("APPENDIX.DAT"), r.File("APPENDIX.OLD"));
   testsupport::RunAgain(r, KORMELANT_PATH);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.terminal.find("Girdi dosyasi \"APPENDIX.DAT\" acilamadi (dosya yok ya da okunamiyor)."),
+  EXPECT_NE(r.terminal.find("Takinti dosyasi \"APPENDIX.DAT\" acilamadi (dosya yok ya da okunamiyor)."),
             std::string::npos)
       << r.terminal;
   EXPECT_EQ(r.terminal.find("[default:"), std::string::npos) << "no question asked";

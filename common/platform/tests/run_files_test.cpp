@@ -5,15 +5,19 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -378,21 +382,25 @@ TEST_F(RunFilesTest, OutputFolderThatCannotBeWrittenIsRefusedInTheClaim) {
 
 // An input the run reads only after its first questions (the appendage
 // file, read after the reviews) is opened in the claim with the others: one
-// that is missing or cannot be read is refused there, naming it, before the
-// first question and with the earlier outputs as they were.
+// that is missing or cannot be read is refused there, named as its reader
+// names it (the kind of file first), before the first question and with the
+// earlier outputs as they were.
 TEST_F(RunFilesTest, InputThatCannotBeReadIsRefusedInTheClaim) {
   struct Case {
     const char* name;
+    const char* file;
     void (*make)(const fs::path& file);
     const char* message;
   };
   const Case cases[] = {
-      {"missing", [](const fs::path&) {},
-       "Girdi dosyasi \"VERI/APPENDIX.DAT\" acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."},
-      {"a folder", [](const fs::path& f) { fs::create_directories(f); },
-       "Girdi dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
-      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-       "Girdi dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+      {"appendage file missing", "APPENDIX.DAT", [](const fs::path&) {},
+       "Takinti dosyasi \"VERI/APPENDIX.DAT\" acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."},
+      {"appendage file a folder", "APPENDIX.DAT", [](const fs::path& f) { fs::create_directories(f); },
+       "Takinti dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+      {"appendage file a FIFO", "APPENDIX.DAT", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "Takinti dosyasi \"VERI/APPENDIX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+      {"offset table missing", "HULL.DAT", [](const fs::path&) {},
+       "Data dosyasi \"VERI/HULL.DAT\" acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -400,10 +408,14 @@ TEST_F(RunFilesTest, InputThatCannotBeReadIsRefusedInTheClaim) {
     fs::create_directories(dir_ / "VERI");
     WriteAll(dir_ / "GOREV.TSK", "task\r\n");
     WriteAll(dir_ / "VERI" / "HULL.DAT", "title\r\n");
+    WriteAll(dir_ / "VERI" / "APPENDIX.DAT", "1\r\n");
     WriteAll(dir_ / "RAPOR.SON", "earlier report\r\n");
-    c.make(dir_ / "VERI" / "APPENDIX.DAT");
+    fs::remove(dir_ / "VERI" / c.file);
+    c.make(dir_ / "VERI" / c.file);
     const int status = Run([](Session& s) {
-      platform::ClaimRunFiles(s, {{"GOREV.TSK", "VERI\\HULL.DAT", "VERI\\APPENDIX.DAT"}, {"RAPOR.SON"}});
+      platform::ClaimRunFiles(s, {{"GOREV.TSK", {"VERI\\HULL.DAT", platform::kOffsetTableKind},
+                                   {"VERI\\APPENDIX.DAT", platform::kAppendageFileKind}},
+                                  {"RAPOR.SON"}});
       s.CreateOutput("RAPOR.SON");
       (void)s.InputBox("SORU", " ", "0");
       s.OpenInput("VERI\\APPENDIX.DAT");
@@ -413,6 +425,14 @@ TEST_F(RunFilesTest, InputThatCannotBeReadIsRefusedInTheClaim) {
     EXPECT_EQ(out_.str().find("SORU"), std::string::npos) << out_.str();
     EXPECT_EQ(ReadAll(dir_ / "RAPOR.SON"), "earlier report\r\n");
   }
+  // A task file, which its reader names alone, is named so by the claim too.
+  fs::remove(dir_ / "GOREV.TSK");
+  EXPECT_EQ(Run([](Session& s) { platform::ClaimRunFiles(s, {{s.TaskDirectory() + "GOREV.TSK"}, {"RAPOR.SON"}}); }),
+            1);
+  EXPECT_NE(err_.str().find("\n\"" + dir_.generic_string() +
+                            "/GOREV.TSK\" dosyasi acilamadi (dosya yok ya da okunamiyor). Bu durumda program calismaz."),
+            std::string::npos)
+      << err_.str();
 }
 
 // `step` run as an ordinary user, whom permissions stop: the test's own
@@ -502,6 +522,62 @@ TEST_F(RunFilesTest, EarlierOutputThisUserCannotWriteIsRefusedInTheClaim) {
   EXPECT_EQ(ReadAll(dir_ / "ZAZURI2.SCR"), "new\r\n");
 }
 
+// Sets or clears an attribute of a file's inode (chattr +a, +i); false where
+// the file system has no such attribute or this user may not set it.
+bool SetFileAttribute(const fs::path& file, int attribute, bool on) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (set) {
+    flags = on ? (flags | attribute) : (flags & ~attribute);
+    set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return set;
+}
+
+// An earlier output that may only be appended to, or not changed at all,
+// passes every question of permissions (root's above all), yet no writer can
+// open it: it is refused in the claim with the system's own reason, before
+// the first question, and stays as it was.
+TEST_F(RunFilesTest, EarlierOutputTheSystemWillNotLetBeWrittenIsRefusedInTheClaim) {
+  const struct Case {
+    const char* name;
+    int attribute;
+  } cases[] = {{"append only (chattr +a)", FS_APPEND_FL}, {"immutable (chattr +i)", FS_IMMUTABLE_FL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "HULL.DAT", "title\r\n");
+    WriteAll(dir_ / "Pendrovix.SON", "earlier report\r\n");
+    if (!SetFileAttribute(dir_ / "Pendrovix.SON", c.attribute, true)) {
+      GTEST_SKIP() << "the attribute cannot be set here (it needs root and a file system that has it)";
+    }
+    // The attribute goes before the folder does, whatever the test's end.
+    const struct Cleared {
+      fs::path file;
+      int attribute;
+      ~Cleared() { SetFileAttribute(file, attribute, false); }
+    } cleared{dir_ / "Pendrovix.SON", c.attribute};
+    const int status = Run([](Session& s) {
+      platform::ClaimRunFiles(s, {{"HULL.DAT"}, {"STASCR.DAT", "Pendrovix.SON"}});
+      (void)s.InputBox("SORU", " ", "0");
+      for (const char* name : {"STASCR.DAT", "Pendrovix.SON"}) s.CreateOutput(name).Line("new");
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err_.str().find("Cikti dosyasi \"Pendrovix.SON\" diskte var ama bu kullanici ona yazamaz (" +
+                              std::string(std::strerror(EPERM)) + ")"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find("Hicbir dosya yazilmadi."), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str().find("SORU"), std::string::npos) << out_.str();
+    EXPECT_FALSE(fs::exists(dir_ / "STASCR.DAT"));
+    EXPECT_EQ(ReadAll(dir_ / "Pendrovix.SON"), "earlier report\r\n");
+  }
+}
+
 // A file an earlier run left at an output's name is emptied only when this
 // run's first text for it goes to disk, or when the run closes it having
 // written nothing (its output is then empty): a run that stops before (a yes
@@ -556,6 +632,60 @@ TEST_F(RunFilesTest, EarlierOutputStaysAsItWasUntilThisRunWritesIt) {
     EXPECT_EQ(seen, std::vector<std::string>(2, "earlier report\r\nearlier script\r\n"));
     EXPECT_EQ(ReadAll(dir_ / "RAPOR.SON"), c.report);
     EXPECT_EQ(ReadAll(dir_ / "A.SCR"), c.script);
+  }
+}
+
+// A symbolic link at an output's name is replaced by a file of the run's
+// own only when this run's first text for it is due, or when a complete run
+// closes it having written nothing: a run that stops before (a yes at the
+// first review, a data error) leaves the link as it was, pointing at the
+// same file, and the file it points at is never written.
+TEST_F(RunFilesTest, ALinkAtAnOutputsNameStaysUntilThisRunWritesIt) {
+  using End = std::function<void(platform::OutputFile& report)>;
+  const struct Case {
+    const char* name;
+    End end;
+    int status;
+    const char* report;  // nothing: the link is still there
+  } cases[] = {
+      {"a yes at the first review", [](platform::OutputFile&) { platform::StopByUser(); }, 2, nullptr},
+      {"a data error before any text", [](platform::OutputFile&) { platform::StopForDataError("bad hull"); }, 1,
+       nullptr},
+      {"a data error after the report's first lines",
+       [](platform::OutputFile& report) {
+         report.Line("error lines");
+         platform::StopForDataError("bad hull");
+       },
+       1, "error lines\r\n"},
+      {"to the end without a word", [](platform::OutputFile&) {}, 0, ""},
+      {"to the end", [](platform::OutputFile& report) { report.Line("report"); }, 0, "report\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "notes.txt", "the user's notes\r\n");
+    fs::create_symlink("notes.txt", dir_ / "Kormelant.SON");
+    std::vector<bool> linkAtTheQuestions;
+    const int status = Run([&](Session& s) {
+      platform::ClaimRunFiles(s, {{}, {"Kormelant.SON"}});
+      platform::OutputFile& report = s.CreateOutput("Kormelant.SON");
+      for (int k = 0; k < 2; ++k) {
+        (void)s.InputBox("POSTA KESITLERINDE YANLISLIK VAR MI E/H <H>", " ", "H");
+        linkAtTheQuestions.push_back(fs::is_symlink(dir_ / "Kormelant.SON"));
+      }
+      c.end(report);
+    });
+    EXPECT_EQ(status, c.status) << err_.str();
+    EXPECT_EQ(linkAtTheQuestions, std::vector<bool>(2, true));
+    if (c.report == nullptr) {
+      ASSERT_TRUE(fs::is_symlink(dir_ / "Kormelant.SON"));
+      EXPECT_EQ(fs::read_symlink(dir_ / "Kormelant.SON"), "notes.txt");
+    } else {
+      EXPECT_FALSE(fs::is_symlink(dir_ / "Kormelant.SON"));
+      EXPECT_EQ(ReadAll(dir_ / "Kormelant.SON"), c.report);
+    }
+    EXPECT_EQ(ReadAll(dir_ / "notes.txt"), "the user's notes\r\n");
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,9 +23,11 @@
 #include "common/platform/number_parse.hpp"
 #include "common/platform/output_file.hpp"
 #include "common/platform/prompts.hpp"
+#include "common/platform/run_files.hpp"
 #include "common/platform/run_program.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
+#include "common/platform/shown_path.hpp"
 #include "fixture.hpp"
 #include "tests/support/child_runs.hpp"
 #include "tests/support/svg_picture.hpp"
@@ -232,6 +235,51 @@ TEST_F(SessionTest, AWorkingDirectoryWithABackslashInItsNameIsTakenAsTheSystemNa
   EXPECT_EQ(ReadAll(here / "Dolvenika_Tez.SON"), "report\r\n");
   EXPECT_FALSE(std::filesystem::exists(beside / "Dolvenika_Tez.SON"));
   EXPECT_EQ(ReadAll(beside / "Dolvenika_Tez.TSK"), "6.0, 6.0\r\n");
+}
+
+// The messages name the files of a working directory whose own name holds
+// a "\" (a\b, beside a folder a/b) as the system names it: the very file the
+// run reads or writes, never the one in a/b.  Only what the task file adds
+// behind the working directory is shown with "/" for "\".
+TEST_F(SessionTest, MessagesNameTheWorkingDirectoryAsTheSystemNamesIt) {
+  const std::filesystem::path here = dir_ / "a\\b";
+  const std::filesystem::path beside = dir_ / "a" / "b";
+  const std::string shown = here.generic_string();
+  const struct Case {
+    const char* name;
+    std::function<void(Session&)> step;
+    std::string message;
+  } cases[] = {
+      {"a task file that is not there",
+       [](Session& s) { (void)s.OpenInput(s.TaskDirectory() + "Dolvenika_Tez.TSK"); },
+       "\"" + shown + "/Dolvenika_Tez.TSK\" dosyasi acilamadi (dosya yok ya da okunamiyor)."},
+      {"an offset table that is not there",
+       [](Session& s) { (void)s.OpenInput(s.TaskDirectory() + "VERI\\ORNEK.DAT", "Data dosyasi"); },
+       "Data dosyasi \"" + shown + "/VERI/ORNEK.DAT\" acilamadi (dosya yok ya da okunamiyor)."},
+      {"an output the claim refuses",
+       [](Session& s) { platform::ClaimRunFiles(s, {{}, {s.TaskDirectory() + "CIKTI\\Dolvenika_Tez.SON"}}); },
+       "Cikti dosyasi \"" + shown + "/CIKTI/Dolvenika_Tez.SON\" diskte bir klasor, duz bir dosya degil"},
+      {"an output refused at its opening",
+       [](Session& s) { s.CreateOutput(s.TaskDirectory() + "CIKTI\\Dolvenika_Tez.SON").Line("report"); },
+       "\"" + shown + "/CIKTI/Dolvenika_Tez.SON\" dosyasi yazilmadi: bu ad bir klasor"},
+  };
+  std::filesystem::create_directories(here / "CIKTI" / "Dolvenika_Tez.SON");
+  WriteAll(beside / "Dolvenika_Tez.TSK", "6.0, 6.0\r\n");
+  WriteAll(beside / "VERI" / "ORNEK.DAT", "hull of a/b\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in("");
+    std::ostringstream out, err;
+    Session s(in, out, err, here);
+    EXPECT_EQ(platform::RunProgram(s, c.step), 1);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find(beside.generic_string()), std::string::npos) << err.str();
+  }
+  std::istringstream in("");
+  Session s(in, out_, err_, here);
+  EXPECT_EQ(s.ShownPath(s.TaskDirectory() + "VERI\\ORNEK.DAT"), shown + "/VERI/ORNEK.DAT");
+  EXPECT_EQ(s.ShownPath("VERI\\ORNEK.DAT"), "VERI/ORNEK.DAT");
+  EXPECT_EQ(platform::ShownPath("C:\\GEMI\\ORNEK.DAT"), "C:/GEMI/ORNEK.DAT");
 }
 
 // Once the input has ended the questions take their defaults at once; when
@@ -674,6 +722,56 @@ TEST_F(SessionTest, ClosedStandardDescriptorsNeverReceiveTheDialogue) {
   }
 }
 
+// A terminal whose reader has gone (`Kormelant | head -c 3000`, standard
+// error on the same pipe or not) is no reason to stop: the run goes on as
+// with /dev/null in its place, writes its files whole and ends with the
+// status it would have had, not by the signal of the broken pipe.
+TEST_F(SessionTest, ATerminalWhoseReaderHasGoneDoesNotEndTheRun) {
+  const struct Case {
+    const char* name;
+    std::vector<int> onThePipe;
+    bool dataErrorAtTheEnd;
+    int status;
+  } cases[] = {
+      {"standard output", {1}, false, 0},
+      {"standard output and error on one pipe", {1, 2}, false, 0},
+      {"standard output and error, a data error at the end", {1, 2}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    const testsupport::ChildRun r = testsupport::RunInChild([&](std::string&) {
+      int terminal[2];
+      if (::chdir(dir_.c_str()) != 0 || ::pipe(terminal) != 0) return 77;
+      ::close(terminal[0]);  // the reader has gone
+      for (const int fd : c.onThePipe) {
+        if (::dup2(terminal[1], fd) != fd) return 77;
+      }
+      ::close(terminal[1]);
+      const int none = ::open("/dev/null", O_RDONLY);
+      if (none < 0 || ::dup2(none, 0) != 0) return 77;
+      return platform::RunInCurrentDirectory([&](Session& session) {
+        platform::OutputFile& report = session.CreateOutput("RAPOR.SON");
+        auto& form = session.Form("F", "F", 0, 0, 1500, 1500);
+        form.Show();
+        for (int k = 1; k <= 50; ++k) {
+          form.Print("satir " + std::to_string(k));
+          session.MessageBox("MESAJ " + std::to_string(k), "UYARI");
+          (void)session.InputBox("SORU " + std::to_string(k), "BASLIK", "0");
+          report.Line("line " + std::to_string(k));
+        }
+        if (c.dataErrorAtTheEnd) platform::StopForDataError("the end");
+      });
+    });
+    EXPECT_FALSE(r.killed);
+    EXPECT_EQ(r.status, c.status) << "-1: the process was ended by a signal";
+    std::string expected;
+    for (int k = 1; k <= 50; ++k) expected += "line " + std::to_string(k) + "\r\n";
+    EXPECT_EQ(ReadAll(dir_ / "RAPOR.SON"), expected);
+  }
+}
+
 TEST_F(SessionTest, RunProgramClosesEveryFileAndReturnsTheStatus) {
   struct Case {
     const char* name;
@@ -737,11 +835,15 @@ TEST_F(SessionTest, AFileThatCannotBeWrittenIsNotAComplete) {
   EXPECT_NE(r.text.find("\"R.SON\" dosyasi tam olarak yazilamadi"), std::string::npos) << r.text;
 }
 
+// A file created again replaces what its first creation has already put on
+// disk (before a question, here), not only what that one still held.
 TEST_F(SessionTest, FileCreatedAgainReplacesTheEarlierOne) {
   std::istringstream in("");
   Session s(in, out_, err_, dir_);
   auto& first = s.CreateOutput("ZAZURI.DAT");
-  first.Line("old");
+  first.Line("the first text, longer than the second");
+  (void)s.InputBox("SORU", " ", "0");
+  ASSERT_EQ(ReadAll(dir_ / "ZAZURI.DAT"), "the first text, longer than the second\r\n");
   auto& second = s.CreateOutput("ZAZURI.DAT");
   second.Line("new");
   s.Finish(true);
