@@ -14,7 +14,6 @@
 #include "common/platform/number_parse.hpp"
 #include "common/platform/prompts.hpp"
 #include "common/platform/session.hpp"
-#include "common/platform/shown_path.hpp"
 
 namespace flood {
 
@@ -48,8 +47,8 @@ void ReadTaskFile(platform::Session& session, TaskValues& t) {
       session, t.OffsetFileName, {t.OutputDirectory + kReportFileName, t.OutputDirectory + kScriptFileName});
   if (!clash.empty()) {
     Refuse(session, in.LineNumber(),
-           "cikti dizini (" + platform::ShownPath(t.OutputDirectory) + ") ile programin cikti dosyasi " +
-               platform::ShownPath(clash) + " offset tablosunu (" + platform::ShownPath(t.OffsetFileName) +
+           "cikti dizini (" + session.ShownPath(t.OutputDirectory) + ") ile programin cikti dosyasi " +
+               session.ShownPath(clash) + " offset tablosunu (" + session.ShownPath(t.OffsetFileName) +
                ") gosteriyor; tablo bu dosyanin uzerine yazilamaz.");
   }
   Skip(in, 1);

@@ -13,6 +13,7 @@
 #include "common/platform/number_format.hpp"
 #include "common/platform/number_parse.hpp"
 #include "common/platform/prompts.hpp"
+#include "common/platform/run_files.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
 
@@ -245,7 +246,7 @@ void ReadHullRows(platform::Session& session, HullFile& file, HullModel& hull, c
 
 void ReadOffsetTable(platform::Session& session, const std::string& path, HullModel& result,
                      const ProgramForms& forms, const HullLimits& limits) {
-  HullFile file(session, path, "Data dosyasi");
+  HullFile file(session, path, platform::kOffsetTableKind);
   // Read into the run's model in place, from zeros (a model built aside and
   // moved in would make the run's largest tables twice).  A table that fails
   // stops the run and leaves a model of no stations.
@@ -261,7 +262,7 @@ void ReadOffsetTable(platform::Session& session, const std::string& path, HullMo
 
 void ReadAppendageFile(platform::Session& session, int StationCount, AppendageData& appendages,
                        const std::string& DATADIR, const HullLimits& limits) {
-  HullFile file(session, DATADIR + "APPENDIX.DAT", "Takinti dosyasi");
+  HullFile file(session, DATADIR + "APPENDIX.DAT", platform::kAppendageFileKind);
   // The strips are read first and the tables made as large as the longest
   // strip: most stations carry none, and a table of the full room would be
   // some 0.9 MB of zeros.

@@ -1,7 +1,6 @@
 #include "common/hullform/report_path.hpp"
 
 #include "common/platform/prompts.hpp"
-#include "common/platform/shown_path.hpp"
 
 namespace hullform {
 
@@ -21,7 +20,7 @@ void RefuseReportOverOwnFile(platform::Session& session, const std::string& task
   const std::string clash = FindPathClash(session, OUTDIR + REPORTFILE, ownFiles);
   if (!clash.empty()) {
     platform::RefuseTaskValue(session, taskFileName, line,
-                              "REPORTFILE (" + platform::ShownPath(REPORTFILE) + ") programin kendi dosyalarindan birini (" + platform::ShownPath(clash) +
+                              "REPORTFILE (" + session.ShownPath(REPORTFILE) + ") programin kendi dosyalarindan birini (" + session.ShownPath(clash) +
                                   ") gosteriyor; rapor bu dosyanin uzerine yazilamaz.");
   }
 }

@@ -168,6 +168,22 @@ TEST(CrossCurvesRun, UnworkableTaskValuesAreRefused) {
   }
 }
 
+// The refusal of a report over the task file names the task file in the
+// working folder as the system names it, a "\\" in the folder's own name
+// included, never a folder a/b beside it.
+TEST(CrossCurvesRun, ReportOverTheTaskFileNamesTheWorkingFolderAsItIs) {
+  testsupport::ScratchDirectory scratch("crosscurves-folder-name");
+  const std::filesystem::path here = scratch.Path() / "a\\b";
+  std::filesystem::create_directories(here);
+  TaskText t;
+  t.REPORTFILE = "pendrovix.tsk";
+  testsupport::WriteFile(here / "Pendrovix.TSK", PendrovixTaskText(t));
+  testsupport::WriteOffsetTable(here / "HULL.DAT", PrismHull(kBox));
+  const testsupport::StepOutcome r = testsupport::RunStep(here, "", RunCrossCurvesProgram);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("(" + here.generic_string() + "/Pendrovix.TSK) gosteriyor"), std::string::npos) << r.err;
+}
+
 // An output that would replace an input is refused before anything is
 // written: the offset table named as the body-plan script is left as it was.
 TEST(CrossCurvesRun, OutputOverAnInputIsRefused) {
