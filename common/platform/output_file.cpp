@@ -78,7 +78,7 @@ OutputFile::OutputFile(const std::filesystem::path& path, const std::string& dis
   pending_.reserve(kPiece);
 }
 
-OutputFile::~OutputFile() { CloseQuietly(); }
+OutputFile::~OutputFile() { CloseWithoutStopping(false); }
 
 void OutputFile::Line(std::string_view text) {
   Put(text);
@@ -146,14 +146,14 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::Close() {
-  CloseQuietly(true);
+  CloseWithoutStopping(true);
   if (failed_) StopOnFailedWrite();
 }
 
-void OutputFile::CloseQuietly(bool runComplete) noexcept {
+void OutputFile::CloseWithoutStopping(bool writerDone) noexcept {
   if (!IsOpen()) return;
   (void)WritePending();
-  if (runComplete) (void)EmptyOnce();
+  if (writerDone) (void)EmptyOnce();
   linkToReplace_ = false;
   if (fd_ >= 0 && ::close(fd_) != 0 && errno != EINTR) failed_ = true;
   fd_ = -1;
@@ -161,7 +161,7 @@ void OutputFile::CloseQuietly(bool runComplete) noexcept {
 
 void OutputFile::StopOnFailedWrite() {
   failed_ = true;
-  CloseQuietly();
+  CloseWithoutStopping(false);
   reported_ = true;
   StopForDataError(FailedWriteMessage());
 }

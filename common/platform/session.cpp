@@ -42,7 +42,7 @@ Session::Session(std::istream& in, std::ostream& out, std::ostream& err, std::fi
     : in_(in), out_(out), err_(err), workingDirectory_(std::move(workingDirectory)) {}
 
 Session::~Session() {
-  for (auto& f : outputs_) f->CloseQuietly();
+  for (auto& f : outputs_) f->CloseWithoutStopping(false);
   ReleaseFolders();
 }
 
@@ -225,7 +225,8 @@ void Session::FlushOutputs() {
 
 void Session::Finish(bool runComplete) {
   for (auto& f : outputs_) {
-    f->CloseQuietly(runComplete);
+    // A run that went to its end has written all it had for every file.
+    f->CloseWithoutStopping(runComplete);
     if (f->WriteFailed() && !f->FailureReported()) {
       f->MarkFailureReported();
       err_ << f->FailedWriteMessage() << "\n";
