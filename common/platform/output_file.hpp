@@ -101,4 +101,13 @@ class OutputFile {
   bool reported_ = false;
 };
 
+// Why no output file can be made where one goes, worded once for the claim
+// of the run's files and for the opening of the file, with what to do about
+// it: the output (shown as `shown`, at `path`) has a name longer than the
+// system holds, or a folder this user cannot write into (its permissions,
+// or a file system mounted read-only).  Each caller ends it with what
+// became of the run.
+enum class OutputPlaceFault { kNameTooLong, kFolderNotWritable };
+std::string OutputPlaceRefusal(OutputPlaceFault fault, const std::string& shown, const std::filesystem::path& path);
+
 }  // namespace platform

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
-#include <climits>
 #include <cstring>
 #include <optional>
 #include <system_error>
 
 #include "common/platform/file_identity.hpp"
+#include "common/platform/output_file.hpp"
 #include "common/platform/picture_folder.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
@@ -135,10 +135,8 @@ void RefuseWhatIsNotAPlainFile(const Place& output) {
   struct stat st {};
   if (::lstat(output.path.c_str(), &st) != 0) {
     if (errno != ENAMETOOLONG) return;
-    StopForDataError("Cikti dosyasi \"" + output.shown + "\" adi sistemin tutabileceginden uzun (bir dosya ya "
-                     "da dizin adi en fazla " + std::to_string(NAME_MAX) + " bayt, butun yol en fazla " +
-                     std::to_string(PATH_MAX - 1) + " bayt olabilir). Gorev dosyasinda adi ya da OUTDIR 'i "
-                     "kisaltin. Hicbir dosya yazilmadi.");
+    StopForDataError(OutputPlaceRefusal(OutputPlaceFault::kNameTooLong, output.shown, output.path) +
+                     " Hicbir dosya yazilmadi.");
   }
   if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return;
   StopForDataError("Cikti dosyasi \"" + output.shown + "\" diskte " + EntryKind(st.st_mode) +
@@ -184,9 +182,8 @@ void RefuseFolderThatCannotBeWritten(const Place& output) {
   const bool writable = fd >= 0 && ::faccessat(fd, ".", W_OK | X_OK, 0) == 0;
   if (fd >= 0) ::close(fd);
   if (writable) return;
-  StopForDataError("Cikti dosyasi \"" + output.shown + "\" icin cikti dizinine (\"" + folder.generic_string() +
-                   "\") yazilamiyor (yazma izni yok ya da dizin salt okunur). Dizinin izinlerini duzeltin ya da "
-                   "gorev dosyasinda OUTDIR 'i degistirin. Hicbir dosya yazilmadi.");
+  StopForDataError(OutputPlaceRefusal(OutputPlaceFault::kFolderNotWritable, output.shown, output.path) +
+                   " Hicbir dosya yazilmadi.");
 }
 
 }  // namespace
