@@ -92,9 +92,7 @@ bool SameOutput(const Place& a, const Place& b) {
 // is refused with the folder.)
 void RefuseEarlierPictureClashes(Session& session, const std::vector<Place>& inputs,
                                  const std::vector<Place>& outputs) {
-  PictureFolder folder;
-  if (!folder.Open(session.ScreensDirectory(), false)) return;
-  const std::vector<std::string> pictures = folder.EarlierPictures();
+  const std::vector<PictureFolder::EarlierPicture>& pictures = session.EarlierPictures();
   if (pictures.empty()) return;
   struct Named {
     const Place* place;
@@ -107,15 +105,14 @@ void RefuseEarlierPictureClashes(Session& session, const std::vector<Place>& inp
   for (const Place& output : outputs) {
     if (output.identity) runFiles.push_back(Named{&output, "cikti dosyasi"});
   }
-  for (const std::string& name : pictures) {
-    const std::filesystem::path picture = session.ScreensDirectory() / name;
-    const auto id = IdentityOf(picture);
-    if (!id) continue;
+  for (const PictureFolder::EarlierPicture& picture : pictures) {
+    if (!picture.identity) continue;
     for (const Named& file : runFiles) {
-      if (*file.place->identity != *id) continue;
-      StopForDataError("Eski ekran resmi \"" + picture.generic_string() + "\" ile " + file.what + " \"" +
-                       file.place->shown + "\" diskte ayni dosya (bir baglanti); her calisma eski ekran "
-                       "resimlerini siler. Bu resmi ekran resimleri klasorunden kaldirin. Hicbir dosya yazilmadi.");
+      if (*file.place->identity != *picture.identity) continue;
+      StopForDataError("Eski ekran resmi \"" + (session.ScreensDirectory() / picture.name).generic_string() +
+                       "\" ile " + file.what + " \"" + file.place->shown +
+                       "\" diskte ayni dosya (bir baglanti); her calisma eski ekran resimlerini siler. Bu resmi "
+                       "ekran resimleri klasorunden kaldirin. Hicbir dosya yazilmadi.");
     }
   }
 }

@@ -211,6 +211,11 @@ void Session::WriteScreens() {
   }
 }
 
+const std::vector<PictureFolder::EarlierPicture>& Session::EarlierPictures() {
+  (void)screens_.Open(ScreensDirectory(), false);
+  return screens_.EarlierPictures();
+}
+
 void Session::FailPictures() {
   // The pictures are a view for the user only: the run goes on without
   // them, and says so once.
