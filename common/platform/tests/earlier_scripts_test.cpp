@@ -5,29 +5,19 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "common/platform/earlier_scripts.hpp"
-#include "common/platform/run_program.hpp"
 #include "common/platform/session.hpp"
 #include "fixture.hpp"
+#include "tests/support/session_runs.hpp"
 
 namespace {
 
 using platform::Session;
 namespace fs = std::filesystem;
 
-class EarlierScriptsTest : public platform_test::TempDirTest {
- protected:
-  // Runs `driver` in a session on the test's directory with no answers.
-  int Run(const std::function<void(Session&)>& driver) {
-    std::istringstream in("");
-    std::ostringstream out, err;
-    Session s(in, out, err, dir_);
-    return platform::RunProgram(s, driver);
-  }
-};
+class EarlierScriptsTest : public platform_test::TempDirTest {};
 
 // A script a run skips: the one of its name an earlier run left in the
 // output folder is removed by name (a plain file, a link itself and never
@@ -57,7 +47,8 @@ TEST_F(EarlierScriptsTest, EarlierScriptRemovedByNameAndNeverThroughALink) {
     const fs::path at = dir_ / "out" / "A.SCR";
     c.leave(at);
     std::string said = "?";
-    EXPECT_EQ(Run([&](Session& s) { said = platform::RemoveEarlierScript(s, "out\\", "A.SCR"); }), 0);
+    const auto remove = [&](Session& s) { said = platform::RemoveEarlierScript(s, "out\\", "A.SCR"); };
+    EXPECT_EQ(testsupport::RunStep(dir_, "", remove).status, 0);
     EXPECT_EQ(said, c.said);
     EXPECT_EQ(!fs::exists(fs::symlink_status(at)), c.gone);
     EXPECT_EQ(ReadAll(dir_ / "kept.txt"), "kept");
