@@ -7,11 +7,11 @@
 
 #include "common/numerics/curves.hpp"
 #include "common/numerics/format.hpp"
+#include "common/platform/earlier_scripts.hpp"
 #include "common/platform/form.hpp"
 #include "common/platform/number_format.hpp"
 #include "common/platform/output_file.hpp"
 #include "common/platform/prompts.hpp"
-#include "common/platform/run_files.hpp"
 #include "common/platform/session.hpp"
 #include "cross_table.hpp"
 #include "forms.hpp"

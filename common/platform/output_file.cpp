@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 
@@ -47,12 +48,14 @@ OutputFile::OutputFile(const std::filesystem::path& path, const std::string& dis
       refuse("bu adda yeni bir baglanti var; program bir baglantinin gosterdigi dosyaya yazmaz.");
     }
     if (error != ENOENT && there && !S_ISREG(st.st_mode)) refuseKind(st.st_mode);
-    if (error == EACCES || error == EPERM) {
-      refuse(there ? "dosya var ama bu kullanici ona yazamaz (yazma izni yok)."
-                   : "cikti dizinine yazma izni yok.");
+    if ((error == EACCES || error == EPERM) && there) {
+      refuse("dosya var ama bu kullanici ona yazamaz (yazma izni yok).");
     }
-    if (error == EROFS) refuse("cikti dizini salt okunur bir dosya sisteminde.");
-    if (error == ENAMETOOLONG) refuse("ad sistemin tutabileceginden uzun.");
+    if (error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG) {
+      const OutputPlaceFault fault =
+          error == ENAMETOOLONG ? OutputPlaceFault::kNameTooLong : OutputPlaceFault::kFolderNotWritable;
+      StopForDataError(OutputPlaceRefusal(fault, name_, path) + " Bu durumda program calismaz.");
+    }
     StopForDataError(Quoted(name_) + " dosyasi olusturulamadi (cikti dizini yok ya da yazilamiyor). Bu durumda "
                      "program calismaz.");
   }
@@ -78,7 +81,7 @@ OutputFile::OutputFile(const std::filesystem::path& path, const std::string& dis
   pending_.reserve(kPiece);
 }
 
-OutputFile::~OutputFile() { CloseQuietly(); }
+OutputFile::~OutputFile() { CloseWithoutStopping(false); }
 
 void OutputFile::Line(std::string_view text) {
   Put(text);
@@ -146,14 +149,14 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::Close() {
-  CloseQuietly(true);
+  CloseWithoutStopping(true);
   if (failed_) StopOnFailedWrite();
 }
 
-void OutputFile::CloseQuietly(bool runComplete) noexcept {
+void OutputFile::CloseWithoutStopping(bool writerDone) noexcept {
   if (!IsOpen()) return;
   (void)WritePending();
-  if (runComplete) (void)EmptyOnce();
+  if (writerDone) (void)EmptyOnce();
   linkToReplace_ = false;
   if (fd_ >= 0 && ::close(fd_) != 0 && errno != EINTR) failed_ = true;
   fd_ = -1;
@@ -161,7 +164,7 @@ void OutputFile::CloseQuietly(bool runComplete) noexcept {
 
 void OutputFile::StopOnFailedWrite() {
   failed_ = true;
-  CloseQuietly();
+  CloseWithoutStopping(false);
   reported_ = true;
   StopForDataError(FailedWriteMessage());
 }
@@ -169,6 +172,17 @@ void OutputFile::StopOnFailedWrite() {
 std::string OutputFile::FailedWriteMessage() const {
   return Quoted(name_) + " dosyasi tam olarak yazilamadi (disk dolu ya da yazilamiyor). Bu durumda program "
                          "calismaz.";
+}
+
+std::string OutputPlaceRefusal(OutputPlaceFault fault, const std::string& shown, const std::filesystem::path& path) {
+  if (fault == OutputPlaceFault::kNameTooLong) {
+    return "Cikti dosyasi \"" + shown + "\" adi sistemin tutabileceginden uzun (bir dosya ya da dizin adi en fazla " +
+           std::to_string(NAME_MAX) + " bayt, butun yol en fazla " + std::to_string(PATH_MAX - 1) +
+           " bayt olabilir). Gorev dosyasinda adi ya da OUTDIR 'i kisaltin.";
+  }
+  return "Cikti dosyasi \"" + shown + "\" icin cikti dizinine (\"" + path.parent_path().generic_string() +
+         "\") yazilamiyor (yazma izni yok ya da dizin salt okunur). Dizinin izinlerini duzeltin ya da gorev "
+         "dosyasinda OUTDIR 'i degistirin.";
 }
 
 }  // namespace platform

@@ -20,12 +20,12 @@ namespace platform {
 // `outputs` opened before (a hard link made since the claim), stops the run
 // with nothing written.  A file of an earlier run at the name is emptied,
 // and a symbolic link there replaced by a file made anew (never written
-// through), only when this run's first text for it goes to disk, or when it
-// is closed (Close, or CloseQuietly at the end of a complete run) with
-// nothing written: a run that stops before then leaves either as it was.  A
-// write that fails (a full disk, a lost device, a file-size limit) stops the
-// run at once as a data error naming the file; so does a Close whose last
-// writes fail.
+// through), only when this run's first text for it goes to disk, or when a
+// writer that is done closes it (Close, or CloseWithoutStopping at the end
+// of a complete run) with nothing written: a run that stops before then
+// leaves either as it was.  A write that fails (a full disk, a lost device,
+// a file-size limit) stops the run at once as a data error naming the file;
+// so does a Close whose last writes fail.
 class OutputFile {
  public:
   // displayName is the name as the program wrote it, shown in messages as
@@ -54,9 +54,12 @@ class OutputFile {
   bool WriteFailed() const { return failed_; }
   // Closes the file without stopping the run when that fails (the end of a
   // run, which reports an incomplete file itself).  What was written goes to
-  // disk; a file nothing was written into is emptied when `runComplete`
-  // (the run went to its end) and left as it was otherwise.
-  void CloseQuietly(bool runComplete = false) noexcept;
+  // disk.  `writerDone`: the writer has written all it had for the file,
+  // which then holds exactly that, nothing when nothing was written (a file
+  // of an earlier run emptied, a link at the name replaced); otherwise the
+  // writer was cut short, and a file nothing was written into is left as it
+  // was.
+  void CloseWithoutStopping(bool writerDone) noexcept;
   // Stops the run as a data error: the file could not be written completely.
   [[noreturn]] void StopOnFailedWrite();
   // The message of a file that could not be written completely, and whether
@@ -97,5 +100,14 @@ class OutputFile {
   bool failed_ = false;
   bool reported_ = false;
 };
+
+// Why no output file can be made where one goes, worded once for the claim
+// of the run's files and for the opening of the file, with what to do about
+// it: the output (shown as `shown`, at `path`) has a name longer than the
+// system holds, or a folder this user cannot write into (its permissions,
+// or a file system mounted read-only).  Each caller ends it with what
+// became of the run.
+enum class OutputPlaceFault { kNameTooLong, kFolderNotWritable };
+std::string OutputPlaceRefusal(OutputPlaceFault fault, const std::string& shown, const std::filesystem::path& path);
 
 }  // namespace platform

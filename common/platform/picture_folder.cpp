@@ -70,31 +70,37 @@ bool PictureFolder::Open(const std::filesystem::path& folder, bool make) {
   return fd_ >= 0;
 }
 
-std::vector<std::string> PictureFolder::EarlierPictures() const {
-  std::vector<std::string> names;
-  if (fd_ < 0) return names;
+const std::vector<PictureFolder::EarlierPicture>& PictureFolder::EarlierPictures() {
+  if (fd_ < 0 || listed_) return earlier_;
+  listed_ = true;
   // A description of its own for the listing: the folder's stays at its start.
   const int listing = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listing < 0) return names;
+  if (listing < 0) return earlier_;
   DIR* dir = ::fdopendir(listing);
   if (dir == nullptr) {
     ::close(listing);
-    return names;
+    return earlier_;
   }
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     struct stat st {};
     if (!PictureName(name) && !TemporaryPictureName(name)) continue;
-    if (::fstatat(fd_, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (FileOrLink(st)) names.emplace_back(name);
+    if (::fstatat(fd_, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !FileOrLink(st)) continue;
+    // The file a link points at, looked up only for a link.
+    const bool there = S_ISREG(st.st_mode) || ::fstatat(fd_, entry->d_name, &st, 0) == 0;
+    EarlierPicture picture{std::string(name), std::nullopt};
+    if (there) picture.identity = FileIdentity{st.st_dev, st.st_ino};
+    earlier_.push_back(std::move(picture));
   }
   ::closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
+  std::sort(earlier_.begin(), earlier_.end(),
+            [](const EarlierPicture& a, const EarlierPicture& b) { return a.name < b.name; });
+  return earlier_;
 }
 
-void PictureFolder::RemoveEarlierPictures() const {
-  for (const std::string& name : EarlierPictures()) (void)RemoveName(name);
+void PictureFolder::RemoveEarlierPictures() {
+  for (const EarlierPicture& picture : EarlierPictures()) (void)RemoveName(picture.name);
+  earlier_.clear();
 }
 
 bool PictureFolder::RemoveName(const std::string& name) const {

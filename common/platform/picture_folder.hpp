@@ -6,9 +6,12 @@
 // written into a file of the user's, whatever the folder holds.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/platform/file_identity.hpp"
 
 namespace platform {
 
@@ -24,13 +27,21 @@ class PictureFolder {
   // link (not followed, wherever it points).
   bool Open(const std::filesystem::path& folder, bool make);
 
-  // The pictures an earlier run left, by name, sorted: every "*.svg" entry
+  // A picture an earlier run left: its name in the folder, and the file it
+  // is on disk (a link followed; none for a link to nothing).
+  struct EarlierPicture {
+    std::string name;
+    std::optional<FileIdentity> identity;
+  };
+  // The pictures an earlier run left, sorted by name: every "*.svg" entry
   // that is a file or a symbolic link, and every hidden picture it was
   // writing when it ended (".*.svg.tmp").  Entries of any other kind are not
-  // pictures and stay where they are.
-  std::vector<std::string> EarlierPictures() const;
-  // Removes them (see RemoveName).
-  void RemoveEarlierPictures() const;
+  // pictures and stay where they are.  The folder is listed once, when they
+  // are first asked for (the claim of the run's files looks at them before
+  // the run's first picture removes them); none while it is not open.
+  const std::vector<EarlierPicture>& EarlierPictures();
+  // Removes them (see RemoveName), as they were listed.
+  void RemoveEarlierPictures();
   // Writes a picture, head then body, into a file made anew under a hidden
   // name, and gives it the name `name` once it is whole (a file or link of
   // that name is replaced).  So a picture under its name is always whole,
@@ -44,6 +55,9 @@ class PictureFolder {
   bool RemoveName(const std::string& name) const;
 
   int fd_ = -1;
+  // The earlier pictures, once the folder has been listed.
+  std::vector<EarlierPicture> earlier_;
+  bool listed_ = false;
 };
 
 }  // namespace platform

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
-#include <climits>
 #include <cstring>
 #include <optional>
 #include <system_error>
 
 #include "common/platform/file_identity.hpp"
+#include "common/platform/output_file.hpp"
 #include "common/platform/picture_folder.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
@@ -92,9 +92,7 @@ bool SameOutput(const Place& a, const Place& b) {
 // is refused with the folder.)
 void RefuseEarlierPictureClashes(Session& session, const std::vector<Place>& inputs,
                                  const std::vector<Place>& outputs) {
-  PictureFolder folder;
-  if (!folder.Open(session.ScreensDirectory(), false)) return;
-  const std::vector<std::string> pictures = folder.EarlierPictures();
+  const std::vector<PictureFolder::EarlierPicture>& pictures = session.EarlierPictures();
   if (pictures.empty()) return;
   struct Named {
     const Place* place;
@@ -107,15 +105,14 @@ void RefuseEarlierPictureClashes(Session& session, const std::vector<Place>& inp
   for (const Place& output : outputs) {
     if (output.identity) runFiles.push_back(Named{&output, "cikti dosyasi"});
   }
-  for (const std::string& name : pictures) {
-    const std::filesystem::path picture = session.ScreensDirectory() / name;
-    const auto id = IdentityOf(picture);
-    if (!id) continue;
+  for (const PictureFolder::EarlierPicture& picture : pictures) {
+    if (!picture.identity) continue;
     for (const Named& file : runFiles) {
-      if (*file.place->identity != *id) continue;
-      StopForDataError("Eski ekran resmi \"" + picture.generic_string() + "\" ile " + file.what + " \"" +
-                       file.place->shown + "\" diskte ayni dosya (bir baglanti); her calisma eski ekran "
-                       "resimlerini siler. Bu resmi ekran resimleri klasorunden kaldirin. Hicbir dosya yazilmadi.");
+      if (*file.place->identity != *picture.identity) continue;
+      StopForDataError("Eski ekran resmi \"" + (session.ScreensDirectory() / picture.name).generic_string() +
+                       "\" ile " + file.what + " \"" + file.place->shown +
+                       "\" diskte ayni dosya (bir baglanti); her calisma eski ekran resimlerini siler. Bu resmi "
+                       "ekran resimleri klasorunden kaldirin. Hicbir dosya yazilmadi.");
     }
   }
 }
@@ -135,10 +132,8 @@ void RefuseWhatIsNotAPlainFile(const Place& output) {
   struct stat st {};
   if (::lstat(output.path.c_str(), &st) != 0) {
     if (errno != ENAMETOOLONG) return;
-    StopForDataError("Cikti dosyasi \"" + output.shown + "\" adi sistemin tutabileceginden uzun (bir dosya ya "
-                     "da dizin adi en fazla " + std::to_string(NAME_MAX) + " bayt, butun yol en fazla " +
-                     std::to_string(PATH_MAX - 1) + " bayt olabilir). Gorev dosyasinda adi ya da OUTDIR 'i "
-                     "kisaltin. Hicbir dosya yazilmadi.");
+    StopForDataError(OutputPlaceRefusal(OutputPlaceFault::kNameTooLong, output.shown, output.path) +
+                     " Hicbir dosya yazilmadi.");
   }
   if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return;
   StopForDataError("Cikti dosyasi \"" + output.shown + "\" diskte " + EntryKind(st.st_mode) +
@@ -184,9 +179,8 @@ void RefuseFolderThatCannotBeWritten(const Place& output) {
   const bool writable = fd >= 0 && ::faccessat(fd, ".", W_OK | X_OK, 0) == 0;
   if (fd >= 0) ::close(fd);
   if (writable) return;
-  StopForDataError("Cikti dosyasi \"" + output.shown + "\" icin cikti dizinine (\"" + folder.generic_string() +
-                   "\") yazilamiyor (yazma izni yok ya da dizin salt okunur). Dizinin izinlerini duzeltin ya da "
-                   "gorev dosyasinda OUTDIR 'i degistirin. Hicbir dosya yazilmadi.");
+  StopForDataError(OutputPlaceRefusal(OutputPlaceFault::kFolderNotWritable, output.shown, output.path) +
+                   " Hicbir dosya yazilmadi.");
 }
 
 }  // namespace
@@ -247,21 +241,6 @@ void ClaimRunFiles(Session& session, const RunFiles& files) {
   session.NoteClaimedInputs(std::move(claimed));
 
   for (const Place& o : outputs) session.LockFolder(o.path.parent_path());
-}
-
-std::string RemoveEarlierScript(Session& session, const std::string& OUTDIR, const std::string& name) {
-  const std::filesystem::path path = session.ResolvePath(OUTDIR + name);
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
-  if (ec || !std::filesystem::exists(status)) return "";
-  if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_symlink(status)) {
-    return " Cikti klasorundeki " + name + " bir dosya degil; oldugu gibi birakildi.";
-  }
-  if (!std::filesystem::remove(path, ec) || ec) {
-    return " Onceki bir calismadan kalan " + name + " silinemedi (" + ec.message() +
-           "): bu calismanin cizimi degildir.";
-  }
-  return " Onceki bir calismadan kalan " + name + " silindi.";
 }
 
 }  // namespace platform

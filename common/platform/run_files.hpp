@@ -51,21 +51,15 @@ struct RunFiles {
 // input or an output, an input or output that lies in the pictures folder,
 // whose pictures each run replaces, an input that cannot be opened for
 // reading (missing, not a plain file, unreadable: said as its reader says
-// it, naming the kind of file), an output whose name
-// holds anything but a plain file or a link (a folder, a FIFO, a device) or
-// is longer than the system holds, an output whose folder is not there or
-// cannot be written into, and an output file of an earlier run that this
-// user may not write; then hands the session what each input is on disk
-// (its outputs are checked against them when they are opened) and locks the
-// folder of every output (LockFolder).
+// it, naming the kind of file), an output whose name holds anything but a
+// plain file or a link (a folder, a FIFO, a device) or is longer than the
+// system holds, an output whose folder is not there or cannot be written
+// into, and an output file of an earlier run that its writer could not
+// open (no write permission for this user, a file that may only be
+// appended to or not changed at all: said with the system's reason); then
+// hands the session what each input is on disk (its outputs are checked
+// against them when they are opened) and locks the folder of every output
+// (LockFolder).
 void ClaimRunFiles(Session& session, const RunFiles& files);
-
-// A drawing script that a run skips leaves no script of an earlier run
-// beside this run's report: the file `name` in OUTDIR (one of the run's
-// claimed outputs) is removed by name, a link itself and never the file it
-// points to; a folder, a FIFO or a device there is left as it is.  Returns
-// what the skip message adds about it (a sentence with a blank in front), or
-// nothing when there was no such file.
-std::string RemoveEarlierScript(Session& session, const std::string& OUTDIR, const std::string& name);
 
 }  // namespace platform

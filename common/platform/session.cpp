@@ -42,7 +42,7 @@ Session::Session(std::istream& in, std::ostream& out, std::ostream& err, std::fi
     : in_(in), out_(out), err_(err), workingDirectory_(std::move(workingDirectory)) {}
 
 Session::~Session() {
-  for (auto& f : outputs_) f->CloseQuietly();
+  for (auto& f : outputs_) f->CloseWithoutStopping(false);
   ReleaseFolders();
 }
 
@@ -211,6 +211,11 @@ void Session::WriteScreens() {
   }
 }
 
+const std::vector<PictureFolder::EarlierPicture>& Session::EarlierPictures() {
+  (void)screens_.Open(ScreensDirectory(), false);
+  return screens_.EarlierPictures();
+}
+
 void Session::FailPictures() {
   // The pictures are a view for the user only: the run goes on without
   // them, and says so once.
@@ -225,7 +230,8 @@ void Session::FlushOutputs() {
 
 void Session::Finish(bool runComplete) {
   for (auto& f : outputs_) {
-    f->CloseQuietly(runComplete);
+    // A run that went to its end has written all it had for every file.
+    f->CloseWithoutStopping(runComplete);
     if (f->WriteFailed() && !f->FailureReported()) {
       f->MarkFailureReported();
       err_ << f->FailedWriteMessage() << "\n";

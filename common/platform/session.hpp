@@ -106,6 +106,11 @@ class Session {
   std::ostream& Out() { return out_; }
   std::ostream& Err() { return err_; }
   std::filesystem::path ScreensDirectory() const { return workingDirectory_ / "screens"; }
+  // The pictures an earlier run left in the pictures folder, listed once a
+  // run (PictureFolder::EarlierPictures): the claim of the run's files looks
+  // at them, and the run's first picture removes them.  None when there is
+  // no pictures folder of its own.
+  const std::vector<PictureFolder::EarlierPicture>& EarlierPictures();
   // The pictures of the run so far, each complete on disk.
   const std::vector<std::filesystem::path>& ScreenFiles() const { return screenFiles_; }
 

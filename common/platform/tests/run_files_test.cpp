@@ -380,6 +380,49 @@ TEST_F(RunFilesTest, OutputFolderThatCannotBeWrittenIsRefusedInTheClaim) {
   EXPECT_FALSE(fs::exists(dir_ / "RAPOR.SON"));
 }
 
+// An output place that the claim would refuse (a name longer than the
+// system holds, a folder that cannot be written into) but that is met only
+// at the opening of the file (a run that made no claim of it) is said there
+// in the claim's own words, ending with what became of the run.
+TEST_F(RunFilesTest, TheOpeningSaysAnOutputPlaceFaultInTheClaimsWords) {
+  const fs::path folder = dir_ / "cikti";
+  fs::create_directories(folder);
+  const std::string tooLong = std::string(200, 'C') + std::string(100, 'R');
+  const auto said = [&](bool claimed, const std::string& output) {
+    const int status = Run([&](Session& s) {
+      if (claimed) platform::ClaimRunFiles(s, {{}, {output}});
+      s.CreateOutput(output).Line("report");
+    });
+    EXPECT_EQ(status, 1);
+    return err_.str();
+  };
+  std::string claim = said(true, tooLong);
+  ASSERT_TRUE(claim.ends_with(" Hicbir dosya yazilmadi.\n")) << claim;
+  claim.erase(claim.size() - std::string(" Hicbir dosya yazilmadi.\n").size());
+  EXPECT_EQ(said(false, tooLong), claim + " Bu durumda program calismaz.\n");
+
+  // A folder no one may write into: its permissions for an ordinary user, a
+  // read-only mount for root.
+  const auto step = [&]() -> int {
+    WriteAll(dir_ / "claim.txt", said(true, "cikti\\RAPOR.SON"));
+    WriteAll(dir_ / "opening.txt", said(false, "cikti\\RAPOR.SON"));
+    return 0;
+  };
+  if (::geteuid() != 0) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    step();
+    fs::permissions(folder, fs::perms::owner_all);
+  } else {
+    const testsupport::MountedRun mounted = testsupport::RunWithReadOnlyFolder(folder, step);
+    if (!mounted.status) GTEST_SKIP() << "no read-only folder can be mounted here: " << mounted.unavailable;
+  }
+  claim = ReadAll(dir_ / "claim.txt");
+  ASSERT_TRUE(claim.ends_with(" Hicbir dosya yazilmadi.\n")) << claim;
+  claim.erase(claim.size() - std::string(" Hicbir dosya yazilmadi.\n").size());
+  EXPECT_NE(claim.find("Cikti dosyasi \"cikti/RAPOR.SON\" icin cikti dizinine"), std::string::npos) << claim;
+  EXPECT_EQ(ReadAll(dir_ / "opening.txt"), claim + " Bu durumda program calismaz.\n");
+}
+
 // An input the run reads only after its first questions (the appendage
 // file, read after the reviews) is opened in the claim with the others: one
 // that is missing or cannot be read is refused there, named as its reader
@@ -965,41 +1008,6 @@ TEST_F(RunFilesTest, UnwritablePicturesFolderIsSaidOnce) {
   EXPECT_EQ(testsupport::CountOf(err_.str(), "Ekran resimleri"), 1) << err_.str();
   EXPECT_NE(err_.str().find("\"" + (dir_ / "screens").generic_string() + "\" klasorune yazilamiyor"),
             std::string::npos);
-}
-
-// A script a run skips: the one of its name an earlier run left in the
-// output folder is removed by name (a plain file, a link itself and never
-// the file it points to, a link to nothing); anything else there is left
-// and said; nothing there is said by nothing.
-TEST_F(RunFilesTest, EarlierScriptRemovedByNameAndNeverThroughALink) {
-  const std::string removed = " Onceki bir calismadan kalan A.SCR silindi.";
-  const std::string left = " Cikti klasorundeki A.SCR bir dosya degil; oldugu gibi birakildi.";
-  const struct {
-    const char* what;
-    std::function<void(const fs::path&)> leave;  // puts the earlier thing at the path
-    std::string said;
-    bool gone;
-  } cases[] = {
-      {"nothing", [](const fs::path&) {}, "", true},
-      {"a plain file", [](const fs::path& p) { WriteAll(p, "line\r\n"); }, removed, true},
-      {"a link to a file", [&](const fs::path& p) { fs::create_symlink(dir_ / "kept.txt", p); }, removed, true},
-      {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.txt", p); }, removed, true},
-      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, left, false},
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, left, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all(dir_ / "out");
-    fs::create_directories(dir_ / "out");
-    WriteAll(dir_ / "kept.txt", "kept");
-    const fs::path at = dir_ / "out" / "A.SCR";
-    c.leave(at);
-    std::string said = "?";
-    EXPECT_EQ(Run([&](Session& s) { said = platform::RemoveEarlierScript(s, "out\\", "A.SCR"); }), 0);
-    EXPECT_EQ(said, c.said);
-    EXPECT_EQ(!fs::exists(fs::symlink_status(at)), c.gone);
-    EXPECT_EQ(ReadAll(dir_ / "kept.txt"), "kept");
-  }
 }
 
 }  // namespace
