@@ -1,9 +1,9 @@
 // Hydrostatic tables of ship and model.
 #include "tables.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/numerics/curves.hpp"
 #include "common/numerics/format.hpp"
@@ -24,20 +24,74 @@ std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '='); 
 
 double Cube(double v) { return v * v * v; }
 
-// A hydrostatic table of the report: a rule, its title lines, a rule, its
-// column heads (Turkish or English), a rule, one row per waterline and a
-// closing rule, every rule of the same width.
-void PrintWaterlineTable(platform::OutputFile& report, const HydroRun& run, int width,
-                         const std::vector<std::string>& titleLines, const std::vector<const char*>& turkishHeads,
-                         const std::vector<const char*>& englishHeads, std::string (*row)(const HydroRun&, int)) {
-  report.Line(Rule(width));
-  for (const std::string& title : titleLines) report.Line(title);
-  report.Line(Rule(width));
-  for (const char* head : TurkishReport(run) ? turkishHeads : englishHeads) report.Line(head);
-  report.Line(Rule(width));
+// The fixed texts of a hydrostatic table of the report, Turkish first and
+// English second: its title and its three column-head lines, with the
+// width of its rules.
+struct WaterlineTableTexts {
+  int width;
+  std::array<const char*, 2> title;
+  std::array<std::array<const char*, 3>, 2> heads;
+};
+
+// A hydrostatic table of the report: a rule, its title (and the model's
+// scale line when there is one), a rule, its column heads, a rule, one row
+// per waterline and a closing rule, every rule of the same width.
+void PrintWaterlineTable(platform::OutputFile& report, const HydroRun& run, const WaterlineTableTexts& texts,
+                         const std::string& scaleLine, std::string (*row)(const HydroRun&, int)) {
+  const std::size_t language = TurkishReport(run) ? 0 : 1;
+  report.Line(Rule(texts.width));
+  report.Line(texts.title[language]);
+  if (!scaleLine.empty()) report.Line(scaleLine);
+  report.Line(Rule(texts.width));
+  for (const char* head : texts.heads[language]) report.Line(head);
+  report.Line(Rule(texts.width));
   for (int j = 1; j <= run.run.WaterlineCount; ++j) report.Line(row(run, j));
-  report.Line(Rule(width));
+  report.Line(Rule(texts.width));
 }
+
+constexpr WaterlineTableTexts kShipTableI{
+    95,
+    {"                HIDROSTATIK HESAPLAR - I - (GEMI)                                       ",
+     "                HYDROSTATIC CALCULATIONS - I - (SHIP)                                   "},
+    {{{" NO  DRAFT    HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                               (Lbp,B)       (Lbp,B)            AP'den                         ",
+       "     (m)       (m3)      (ton)                          (m)       (m)    (m2)      (m)     (m) "},
+      {" NR  DRAFT   VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                               (on Lbp       (on Lbp           from AP                         ",
+       "     (m)       (m3)     (tons)  and B)        and B)     (m)      (m)    (m2)      (m)     (m) "}}}};
+
+constexpr WaterlineTableTexts kModelTableI{
+    95,
+    {"                HIDROSTATIK HESAPLAR - I - (MODEL)                                ",
+     "                HYDROSTATIC CALCULATIONS - I - (MODEL)                            "},
+    {{{" NO  DRAFT   HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                               (Lbp,B)      (Lbp'ye)          AP'den                         ",
+       "     (m)      (m3)     (ton)                (gore)     (m)       (m)    (m2)      (m)     (m) "},
+      {" NR  DRAFT  VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                              (on Lbp       (on Lbp)          from AP                         ",
+       "     (m)      (m3)     (tons)  and B)                  (m)       (m)    (m2)      (m)     (m) "}}}};
+
+constexpr const char* kShipTableIIUnits =
+    "     (m)    (m2)    (m)          (m)    (m)   (m)    (m)     (t/cm)  (t*m)   (t)";
+constexpr WaterlineTableTexts kShipTableII{
+    81,
+    {"                HIDROSTATIK HESAPLAR - II - (GEMI)                                 ",
+     "                HYDROSTATIC CALCULATIONS - II - (SHIP)                             "},
+    {{{"NO  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
+       "                  AP'den                                                       ", kShipTableIIUnits},
+      {"NR  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
+       "                 from AP                                                        ", kShipTableIIUnits}}}};
+
+constexpr const char* kModelTableIIUnits =
+    "     (m)    (m2)   (m)        (m)    (m)    (m)    (m)   (kg/cm)  (kg*m)  (kg)";
+constexpr WaterlineTableTexts kModelTableII{
+    80,
+    {"                  SU HATLARINA GORE HESAPLAR - MODEL                      ",
+     "                    WATER PLANE CALCULATIONS - MODEL                      "},
+    {{{"NO  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
+       "                 AP'den                                                       ", kModelTableIIUnits},
+      {"NR  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
+       "                 from AP                                                       ", kModelTableIIUnits}}}};
 
 // Midship coefficient of waterline j as the Bonjean integration left it (0 at
 // a zero draft or breadth).
@@ -79,15 +133,21 @@ double LengthIntegrator::Integrate() const {
   return total;
 }
 
-void ComputeHydrostaticTableI(HydroRun& run) {
+namespace {
+
+// Tables I and II of the ship, waterline by waterline: table II of a
+// waterline needs its volume, displacement and KB from table I.
+void ComputeShipTables(HydroRun& run) {
   const SectionResults& s = run.sections;
   HydrostaticResults& t = run.tables;
   const double rho = run.task.SeaWaterDensity;
   const double B = 2.0 * run.task.HalfBreadth;
   const double Lbp = run.task.Lbp;
   const double xmid = MidshipPosition(run);
+  const auto x = [&](int i) { return run.hull.StationPos(i); };
   LengthIntegrator integral(run);
   for (int j = 1; j <= run.run.WaterlineCount; ++j) {
+    // Table I: volume, displacement, Cb, Cp, KB and LCB.
     const double T = run.run.WaterlineDraft(j);
     const double V0 = integral([&](int i) { return s.BonjeanArea(i, j); });
     // The shell plating is a layer of the mean thickness over the wetted surface.
@@ -97,22 +157,13 @@ void ComputeHydrostaticTableI(HydroRun& run) {
     t.Cb(j) = t.Volume(j) / (T * Lbp * B + kDivisorGuard);
     t.Cp(j) = t.Cb(j) / (MidshipCoefficient(run, j) + kDivisorGuard);
     t.KB(j) = Mz / (t.Volume(j) + kDivisorGuard);
-    const double Mx = integral([&](int i) { return (run.hull.StationPos(i) - xmid) * s.BonjeanArea(i, j); });
+    const double Mx = integral([&](int i) { return (x(i) - xmid) * s.BonjeanArea(i, j); });
     const double A0 = V0;
     t.LCB(j) = A0 <= 0 ? 0.0 : xmid + Mx / A0;
-  }
-}
 
-void ComputeHydrostaticTableII(HydroRun& run) {
-  const SectionResults& s = run.sections;
-  HydrostaticResults& t = run.tables;
-  const double rho = run.task.SeaWaterDensity;
-  const double B = 2.0 * run.task.HalfBreadth;
-  const double Lbp = run.task.Lbp;
-  LengthIntegrator integral(run);
-  for (int j = 1; j <= run.run.WaterlineCount; ++j) {
+    // Table II: the waterplane, its centre and moments, the metacentres,
+    // T1, MT1 and W1.
     auto w = [&](int i) { return s.WaterlineHalfBreadth(i, j) - s.DeductedHalfBreadth(i, j); };
-    auto x = [&](int i) { return run.hull.StationPos(i); };
     t.WaterplaneArea(j) = 2.0 * integral(w);
     const double waterplaneMoment = 2.0 * integral([&](int i) { return w(i) * x(i); });
     // Transverse second moment about the centre line of the strip between the
@@ -141,6 +192,8 @@ void ComputeHydrostaticTableII(HydroRun& run) {
     t.W1(j) = SafeQuotient(t.LCF(j) * 100.0 * t.T1(j), Lbp);
   }
 }
+
+}  // namespace
 
 double ModelMT1(const HydroRun& run, int j) {
   const double M = run.run.ModelScale;
@@ -225,17 +278,7 @@ std::string ShipTableIRow(const HydroRun& run, int j) {
 
 void PrintShipTableI(platform::OutputFile& report, const HydroRun& run) {
   const bool tr = TurkishReport(run);
-  PrintWaterlineTable(
-      report, run, 95,
-      {tr ? "                HIDROSTATIK HESAPLAR - I - (GEMI)                                       "
-          : "                HYDROSTATIC CALCULATIONS - I - (SHIP)                                   "},
-      {" NO  DRAFT    HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                               (Lbp,B)       (Lbp,B)            AP'den                         ",
-       "     (m)       (m3)      (ton)                          (m)       (m)    (m2)      (m)     (m) "},
-      {" NR  DRAFT   VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                               (on Lbp       (on Lbp           from AP                         ",
-       "     (m)       (m3)     (tons)  and B)        and B)     (m)      (m)    (m2)      (m)     (m) "},
-      ShipTableIRow);
+  PrintWaterlineTable(report, run, kShipTableI, "", ShipTableIRow);
   report.Line();
   const std::string shell = FormatNumber(1000.0 * run.run.ShellThickness, 3, 2);
   const std::string rho = FormatNumber(run.task.SeaWaterDensity, 1, 3);
@@ -266,19 +309,10 @@ void PrintModelTableI(platform::OutputFile& report, const HydroRun& run) {
   const bool tr = TurkishReport(run);
   const double M = run.run.ModelScale;
   report.Line();
-  PrintWaterlineTable(
-      report, run, 95,
-      {tr ? "                HIDROSTATIK HESAPLAR - I - (MODEL)                                "
-          : "                HYDROSTATIC CALCULATIONS - I - (MODEL)                            ",
-       std::string(tr ? "                         OLCEK=1/" : "                         SCALE=1/") +
-           FormatNumber(1.0 / M, 3, 2)},
-      {" NO  DRAFT   HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                               (Lbp,B)      (Lbp'ye)          AP'den                         ",
-       "     (m)      (m3)     (ton)                (gore)     (m)       (m)    (m2)      (m)     (m) "},
-      {" NR  DRAFT  VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                              (on Lbp       (on Lbp)          from AP                         ",
-       "     (m)      (m3)     (tons)  and B)                  (m)       (m)    (m2)      (m)     (m) "},
-      ModelTableIRow);
+  PrintWaterlineTable(report, run, kModelTableI,
+                      std::string(tr ? "                         OLCEK=1/" : "                         SCALE=1/") +
+                          FormatNumber(1.0 / M, 3, 2),
+                      ModelTableIRow);
   report.Line();
   if (tr) {
     report.Line("SUYUN YOGUNLUGU = " + FormatInteger(1, 1) + " t/m3 ALINMISTIR");
@@ -300,16 +334,7 @@ std::string ShipTableIIRow(const HydroRun& run, int j) {
 }
 
 void PrintShipTableII(platform::OutputFile& report, const HydroRun& run) {
-  const bool tr = TurkishReport(run);
-  const char* const units = "     (m)    (m2)    (m)          (m)    (m)   (m)    (m)     (t/cm)  (t*m)   (t)";
-  PrintWaterlineTable(report, run, 81,
-                      {tr ? "                HIDROSTATIK HESAPLAR - II - (GEMI)                                 "
-                          : "                HYDROSTATIC CALCULATIONS - II - (SHIP)                             "},
-                      {"NO  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
-                       "                  AP'den                                                       ", units},
-                      {"NR  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
-                       "                 from AP                                                        ", units},
-                      ShipTableIIRow);
+  PrintWaterlineTable(report, run, kShipTableII, "", ShipTableIIRow);
   report.Line();
   report.Line();
 }
@@ -331,16 +356,7 @@ std::string ModelTableIIRow(const HydroRun& run, int j) {
 }
 
 void PrintModelTableII(platform::OutputFile& report, const HydroRun& run) {
-  const bool tr = TurkishReport(run);
-  const char* const units = "     (m)    (m2)   (m)        (m)    (m)    (m)    (m)   (kg/cm)  (kg*m)  (kg)";
-  PrintWaterlineTable(report, run, 80,
-                      {tr ? "                  SU HATLARINA GORE HESAPLAR - MODEL                      "
-                          : "                    WATER PLANE CALCULATIONS - MODEL                      "},
-                      {"NO  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
-                       "                 AP'den                                                       ", units},
-                      {"NR  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
-                       "                 from AP                                                       ", units},
-                      ModelTableIIRow);
+  PrintWaterlineTable(report, run, kModelTableII, "", ModelTableIIRow);
   report.Line();
 }
 
@@ -349,8 +365,7 @@ void PrintModelTableII(platform::OutputFile& report, const HydroRun& run) {
 // halves with the waterline sketch between them.
 
 void ComputeHydrostaticTables(HydroRun& run) {
-  ComputeHydrostaticTableI(run);
-  ComputeHydrostaticTableII(run);
+  ComputeShipTables(run);
 }
 
 void PrintHydrostaticTablesFirstHalf(platform::OutputFile& report, const HydroRun& run) {

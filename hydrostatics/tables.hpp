@@ -54,12 +54,6 @@ class LengthIntegrator {
   Vec x_, y_;
 };
 
-// Volume, displacement, Cb, Cp, KB and LCB of every waterline.
-void ComputeHydrostaticTableI(HydroRun& run);
-// Waterplane area and moments, LCF, Cwp, IT, IL, BM, KM, BML, KML, T1, MT1 and
-// W1 of every waterline (needs table I).
-void ComputeHydrostaticTableII(HydroRun& run);
-
 // Refuses (a data error naming the file and the quantity) a station
 // position, draft or Bonjean area (and, withMoments, local draft, Bonjean
 // moment and centroid height) that is not finite, before any of them is
