@@ -195,9 +195,65 @@ void ComputeShipTables(HydroRun& run) {
 
 }  // namespace
 
-double ModelMT1(const HydroRun& run, int j) {
+DesignWaterline DesignWaterlineOf(const HydroRun& run) {
+  const TaskValues& task = run.task;
+  const int d = run.run.DesignWaterlineIndex;
+  const double xmid = MidshipPosition(run);
+  const double T = run.run.MeanDraft;
+  const bool trimmed = run.run.TrimmedFlag != 0;
+  DesignWaterline w;
+  w.Lbp = task.Lbp;
+  w.B = 2.0 * task.HalfBreadth;
+  w.AftDraft = trimmed ? task.AftDraft : T;
+  w.ForeDraft = trimmed ? task.ForeDraft : T;
+  w.MeanDraft = T;
+  w.LcbFromMidship = run.tables.LCB(d) - xmid;
+  w.LcfFromMidship = run.tables.LCF(d) - xmid;
+  return w;
+}
+
+void ComputeModelTables(HydroRun& run) {
+  const SectionResults& s = run.sections;
+  const HydrostaticResults& t = run.tables;
+  ModelResults& m = run.model;
   const double M = run.run.ModelScale;
-  return Cube(M) * run.tables.MT1(j);
+  const double M2 = M * M, M3 = M2 * M, M4 = M2 * M2;
+
+  const DesignWaterline ship = DesignWaterlineOf(run);
+  m.design = {.Lbp = M * ship.Lbp,
+              .B = M * ship.B,
+              .AftDraft = M * ship.AftDraft,
+              .ForeDraft = M * ship.ForeDraft,
+              .MeanDraft = M * ship.MeanDraft,
+              .LcbFromMidship = M * ship.LcbFromMidship,
+              .LcfFromMidship = M * ship.LcfFromMidship};
+
+  const int n = run.run.WaterlineCount;
+  for (Vec* v : {&m.Draft, &m.Volume, &m.KB, &m.LCB, &m.WettedSurface, &m.Lwl, &m.Bwl, &m.WaterplaneArea, &m.LCF,
+                 &m.BM, &m.KM, &m.BML, &m.KML, &m.IT, &m.IL, &m.T1, &m.MT1, &m.W1}) {
+    v->Resize(n);
+  }
+  for (int j = 1; j <= n; ++j) {
+    m.Draft(j) = M * run.run.WaterlineDraft(j);
+    m.Volume(j) = M3 * t.Volume(j);
+    m.KB(j) = M * t.KB(j);
+    m.LCB(j) = M * t.LCB(j);
+    m.WettedSurface(j) = M2 * s.WettedSurface(j);
+    m.Lwl(j) = M * s.Lwl(j);
+    m.Bwl(j) = M * (2.0 * s.MaxHalfBreadth(j));
+    m.WaterplaneArea(j) = M2 * t.WaterplaneArea(j);
+    m.LCF(j) = M * t.LCF(j);
+    m.BM(j) = M * t.BM(j);
+    m.BML(j) = M * t.BML(j);
+    // The metacentres above the model's base line: its KB and its radii.
+    m.KM(j) = m.KB(j) + m.BM(j);
+    m.KML(j) = m.KB(j) + m.BML(j);
+    m.IT(j) = M4 * t.IT(j);
+    m.IL(j) = M4 * t.IL(j);
+    m.T1(j) = M2 * t.T1(j);
+    m.MT1(j) = M3 * t.MT1(j);
+    m.W1(j) = M2 * t.W1(j);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -293,25 +349,22 @@ void PrintShipTableI(platform::OutputFile& report, const HydroRun& run) {
 
 std::string ModelTableIRow(const HydroRun& run, int j) {
   const HydrostaticResults& t = run.tables;
-  const SectionResults& s = run.sections;
-  const double M = run.run.ModelScale;
-  const double Vm = Cube(M) * t.Volume(j);  // fresh water: tonnes equal cubic metres
-  return FormatInteger(j, 3) + " " + FormatNumber(M * run.run.WaterlineDraft(j), 2, 3) + " " +
-         FormatNumber(Vm, 3, 3) + "  " + FormatNumber(Vm, 3, 5) + "  " + FormatNumber(t.Cb(j), 1, 3) + "  " +
+  const ModelResults& m = run.model;
+  // Fresh water: the displacement in tonnes is the volume in cubic metres.
+  return FormatInteger(j, 3) + " " + FormatNumber(m.Draft(j), 2, 3) + " " + FormatNumber(m.Volume(j), 3, 3) + "  " +
+         FormatNumber(m.Volume(j), 3, 5) + "  " + FormatNumber(t.Cb(j), 1, 3) + "  " +
          FormatNumber(MidshipCoefficient(run, j), 1, 3) + "  " + FormatNumber(t.Cp(j), 1, 3) + "   " +
-         FormatNumber(M * t.KB(j), 2, 3) + "   " + FormatNumber(M * t.LCB(j), 2, 3) + "  " +
-         FormatNumber(M * M * s.WettedSurface(j), 2, 4) + "   " +
-         FormatNumber(M * s.Lwl(j), 2, 3) + " " +
-         FormatNumber(M * 2.0 * s.MaxHalfBreadth(j), 2, 3);
+         FormatNumber(m.KB(j), 2, 3) + "   " + FormatNumber(m.LCB(j), 2, 3) + "  " +
+         FormatNumber(m.WettedSurface(j), 2, 4) + "   " + FormatNumber(m.Lwl(j), 2, 3) + " " +
+         FormatNumber(m.Bwl(j), 2, 3);
 }
 
 void PrintModelTableI(platform::OutputFile& report, const HydroRun& run) {
   const bool tr = TurkishReport(run);
-  const double M = run.run.ModelScale;
   report.Line();
   PrintWaterlineTable(report, run, kModelTableI,
                       std::string(tr ? "                         OLCEK=1/" : "                         SCALE=1/") +
-                          FormatNumber(1.0 / M, 3, 2),
+                          FormatNumber(1.0 / run.run.ModelScale, 3, 2),
                       ModelTableIRow);
   report.Line();
   if (tr) {
@@ -340,19 +393,13 @@ void PrintShipTableII(platform::OutputFile& report, const HydroRun& run) {
 }
 
 std::string ModelTableIIRow(const HydroRun& run, int j) {
-  const HydrostaticResults& t = run.tables;
-  const double M = run.run.ModelScale;
-  const double M2 = M * M;
-  const double BMm = M * t.BM(j);
-  const double BMLm = M * t.BML(j);
+  const ModelResults& m = run.model;
   // T1, MT1 and W1 of the model in kilograms (kg/cm, kg*m, kg).
-  return FormatInteger(j, 2) + " " + FormatNumber(M * run.run.WaterlineDraft(j), 1, 3) + " " +
-         FormatNumber(M2 * t.WaterplaneArea(j), 2, 4) + FormatNumber(M * t.LCF(j), 3, 2) + " " +
-         FormatNumber(t.Cwp(j), 1, 3) + " " + FormatNumber(BMm, 2, 3) + " " +
-         FormatNumber(M * t.KB(j) + BMm, 2, 3) + " " + FormatNumber(BMLm, 2, 3) + " " +
-         FormatNumber(M * t.KB(j) + BMLm, 2, 3) + "  " + FormatNumber(1000.0 * M2 * t.T1(j), 3, 2) +
-         "  " + FormatNumber(1000.0 * ModelMT1(run, j), 2, 3) + " " +
-         FormatNumber(1000.0 * M2 * t.W1(j), 4, 2);
+  return FormatInteger(j, 2) + " " + FormatNumber(m.Draft(j), 1, 3) + " " + FormatNumber(m.WaterplaneArea(j), 2, 4) +
+         FormatNumber(m.LCF(j), 3, 2) + " " + FormatNumber(run.tables.Cwp(j), 1, 3) + " " +
+         FormatNumber(m.BM(j), 2, 3) + " " + FormatNumber(m.KM(j), 2, 3) + " " + FormatNumber(m.BML(j), 2, 3) + " " +
+         FormatNumber(m.KML(j), 2, 3) + "  " + FormatNumber(1000.0 * m.T1(j), 3, 2) + "  " +
+         FormatNumber(1000.0 * m.MT1(j), 2, 3) + " " + FormatNumber(1000.0 * m.W1(j), 4, 2);
 }
 
 void PrintModelTableII(platform::OutputFile& report, const HydroRun& run) {
@@ -366,6 +413,7 @@ void PrintModelTableII(platform::OutputFile& report, const HydroRun& run) {
 
 void ComputeHydrostaticTables(HydroRun& run) {
   ComputeShipTables(run);
+  if (run.run.ModelScale != 0) ComputeModelTables(run);
 }
 
 void PrintHydrostaticTablesFirstHalf(platform::OutputFile& report, const HydroRun& run) {

@@ -54,6 +54,13 @@ class LengthIntegrator {
   Vec x_, y_;
 };
 
+// The ship's values of the design waterline that no per-waterline table
+// holds (needs tables I and II).
+DesignWaterline DesignWaterlineOf(const HydroRun& run);
+// The model's values, the ship's scaled by the powers of the model scale
+// (needs tables I and II and a model scale).
+void ComputeModelTables(HydroRun& run);
+
 // Refuses (a data error naming the file and the quantity) a station
 // position, draft or Bonjean area (and, withMoments, local draft, Bonjean
 // moment and centroid height) that is not finite, before any of them is
@@ -73,9 +80,5 @@ std::string ShipTableIRow(const HydroRun& run, int j);
 std::string ModelTableIRow(const HydroRun& run, int j);
 std::string ShipTableIIRow(const HydroRun& run, int j);
 std::string ModelTableIIRow(const HydroRun& run, int j);
-
-// Model moment to change trim one centimetre, in tonne-metres: displacement
-// (scale cubed) times BML over the length (both scale to the first power).
-double ModelMT1(const HydroRun& run, int j);
 
 }  // namespace hydro
