@@ -13,7 +13,7 @@
 namespace hydro {
 
 void RunHydrostaticsProgram(platform::Session& session) {
-  // The run's values and its tables' handles (1.7 kB): the tables themselves
+  // The run's values and its tables' handles (2.3 kB): the tables themselves
   // live on the heap in their vectors.
   HydroRun run;
 

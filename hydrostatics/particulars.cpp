@@ -15,152 +15,145 @@ using numerics::FormatInteger;
 
 namespace {
 
-struct ParticularLabel {
+// How a particular is printed: its label in either language, which ends
+// with the blanks that place the ship's number; the ship's number,
+// FormatNumber(v, shipInt, shipDec) or, when shipDec is 0,
+// FormatInteger(v, shipInt); the blanks before the model's number, Turkish
+// and English; the model's number in the same way.  A particular of shipInt
+// 0 is its label alone.
+struct Particular {
   const char* turkish;
   const char* english;
+  int shipInt = 0, shipDec = 0;
+  int turkishSeparator = 0, englishSeparator = 0;
+  int modelInt = 0, modelDec = 0;
 };
 
-// Labels of the 28 particulars; each ends with the blanks that place the
-// ship's value.
-constexpr std::array<ParticularLabel, 28> kLabels{{
+constexpr std::array<Particular, 28> kParticulars{{
     {"DIKEYLER ARASI BOY                     -  Lbp    -   [m] :  ",
-     "LENGTH BETWEEN PERPENDICULAR           -  Lbp    -   [m] :  "},
+     "LENGTH BETWEEN PERPENDICULAR           -  Lbp    -   [m] :  ",
+     3, 3, 3, 3, 1, 3},
     {"SU HATTI BOYU                          -  Lwl    -   [m] :  ",
-     "WETTED LENGTH                          -  Lwl    -   [m] :  "},
+     "WETTED LENGTH                          -  Lwl    -   [m] :  ",
+     3, 3, 3, 3, 1, 3},
     {"SU HATTINDAKI MAX. GENISLIK            -  Bwl    -   [m] :  ",
-     "WETTED BREADTH                         -  Bwl    -   [m] :  "},
+     "WETTED BREADTH                         -  Bwl    -   [m] :  ",
+     3, 3, 3, 3, 1, 3},
     {"BATIK BOY                              -  Los    -   [m] :  ",
      "SUBMERGED LENGTH                       -  Los    -   [m] :                 "},
     {"GENISLIK                               -  B      -   [m] :   ",
-     "BREADTH                                -  B      -   [m] :   "},
+     "BREADTH                                -  B      -   [m] :   ",
+     2, 3, 3, 3, 1, 3},
     {"SU CEKIMI(AP)                          -  Tk     -   [m] :   ",
-     "DRAFT AT STERN(AP)                     -  Tk     -   [m] :   "},
+     "DRAFT AT STERN(AP)                     -  Tk     -   [m] :   ",
+     2, 3, 3, 3, 1, 3},
     {"SU CEKIMI(FP)                          -  Tb     -   [m] :   ",
-     "DRAFT AT STEM(FP)                      -  Tb     -   [m] :   "},
+     "DRAFT AT STEM(FP)                      -  Tb     -   [m] :   ",
+     2, 3, 3, 3, 1, 3},
     {"SU CEKIMI(ORT)                         -  T      -   [m] :   ",
-     "MEAN DRAFT                             -  T      -   [m] :   "},
+     "MEAN DRAFT                             -  T      -   [m] :   ",
+     2, 3, 3, 3, 1, 3},
     {"DEPLASMAN HACMI                        -  V      -  [m3] :",
-     "VOLUME OF DISPLACEMENT                 -  V      -  [m3] :"},
+     "VOLUME OF DISPLACEMENT                 -  V      -  [m3] :",
+     6, 2, 2, 2, 2, 3},
     {"DEPLASMAN                              -  D      - [ton] :",
-     "DISPLACEMENT                           -  D      - [ton] :"},
+     "DISPLACEMENT                           -  D      - [ton] :",
+     6, 2, 2, 2, 2, 3},
     {"BLOK KATSAYISI                         -  CB     -       :   ",
-     "BLOCK COEFFICIENT                      -  CB     -       :    "},
+     "BLOCK COEFFICIENT                      -  CB     -       :    ",
+     1, 3, 4, 3, 1, 3},
     {"ORTA KESIT ALAN KATSAYISI              -  CM     -       :   ",
-     "MIDSHIP COEFFICIENT                    -  CM     -       :    "},
+     "MIDSHIP COEFFICIENT                    -  CM     -       :    ",
+     1, 3, 4, 3, 1, 3},
     {"PRIZMATIK KATSAYI                      -  CP     -       :   ",
-     "PRISMATIC COEFFICIENT                  -  CP     -       :    "},
+     "PRISMATIC COEFFICIENT                  -  CP     -       :    ",
+     1, 3, 4, 3, 1, 3},
     {"SU HATTI ALAN KATS.                    -  CWP    -       :   ",
-     "WATERPLANE AREA COEFFICIENT            -  CWP    -       :    "},
+     "WATERPLANE AREA COEFFICIENT            -  CWP    -       :    ",
+     1, 3, 4, 3, 1, 3},
     {"HACIM MERKEZI BOYUNA YERI              -  LCB(+basa) [m] :   ",
-     "LONG'L CENTER OF BOUYANCY              -  LCB(+forw) [m] :   "},
+     "LONG'L CENTER OF BOUYANCY              -  LCB(+forw) [m] :   ",
+     2, 3, 2, 2, 2, 3},
     {"YUZME MERKEZININ BOYUNA YERI           -  LCF(+basa) [m] :  ",
-     "LONG'L CENTER OF FLOTATION             -  LCF(+forw) [m] :   "},
+     "LONG'L CENTER OF FLOTATION             -  LCF(+forw) [m] :   ",
+     2, 3, 3, 2, 2, 3},
     {"HACIM MERKEZININ OMURGADAN YUKSEKLIGI  -  KB         [m] :  ",
-     "HEIGHT OF CENTER OF BOUYANCY           -  KB         [m] :  "},
+     "HEIGHT OF CENTER OF BOUYANCY           -  KB         [m] :  ",
+     3, 3, 2, 2, 2, 3},
     {"METASANTR YARICAPI                     -  BM         [m] :  ",
-     "TRANSVERSE METACENTRIC RADIUS          -  BM         [m] :  "},
+     "TRANSVERSE METACENTRIC RADIUS          -  BM         [m] :  ",
+     3, 3, 2, 2, 2, 3},
     {"BOYUNA METASANTR YARICAPI              -  BML        [m] :  ",
-     "LONG'L METACENTRIC RADIUS              -  BML        [m] :  "},
+     "LONG'L METACENTRIC RADIUS              -  BML        [m] :  ",
+     3, 3, 2, 2, 2, 3},
     {"ENINE METASANTR YUKSEKLIGI             -  KM         [m] :  ",
-     "TRANSVERSE METACENTRIC HEIGHT          -  KM         [m] :  "},
+     "TRANSVERSE METACENTRIC HEIGHT          -  KM         [m] :  ",
+     3, 3, 2, 2, 2, 3},
     {"BOYUNA METASANTR YUKSEKLIGI            -  KML        [m] :  ",
-     "LONG'L METACENTRIC HEIGHT              -  KML        [m] :  "},
+     "LONG'L METACENTRIC HEIGHT              -  KML        [m] :  ",
+     3, 3, 2, 2, 2, 3},
     {"ENINE ATALET MOMENTI                   -  IT        [m4] : ",
-     "TRANS. MOMENT OF INERTIA               -  IT        [m4] : "},
+     "TRANS. MOMENT OF INERTIA               -  IT        [m4] : ",
+     8, 0, 2, 2, 3, 2},
     {"BOYUNA ATALET MOMENTI                  -  IL        [m4] : ",
-     "LONG'L MOMENT OF INERTIA ABOUT LCF     -  IL        [m4] : "},
+     "LONG'L MOMENT OF INERTIA ABOUT LCF     -  IL        [m4] : ",
+     8, 0, 2, 2, 3, 2},
     {"1 cm BATMA TONAJI                      -  T1    [ton/cm] :  ",
-     "TONS PER CM IMMERSION                  -  T1    [ton/cm] :  "},
+     "TONS PER CM IMMERSION                  -  T1    [ton/cm] :  ",
+     3, 3, 2, 2, 2, 3},
     {"1 cm TRIM MOMENTI                      -  MT1    [ton.m] :  ",
-     "MOMENT TO CHANGE TRIM 1 CM             -  MT1   [tons.m] :  "},
+     "MOMENT TO CHANGE TRIM 1 CM             -  MT1   [tons.m] :  ",
+     3, 3, 2, 2, 2, 3},
     {"KICA 1 m TRIMDE DEPLASMAN ARTISI       -  W1  -    [ton] : ",
-     "INCRE.IN DISP. FOR 1 M TRIM BY STERN   -  W1  -    [ton] : "},
+     "INCRE.IN DISP. FOR 1 M TRIM BY STERN   -  W1  -    [ton] : ",
+     4, 3, 2, 2, 2, 3},
     {"SU HATTI ALANI                         -  A   -     [m2] : ",
-     "WATERPLANE AREA                        -  A   -     [m2] : "},
+     "WATERPLANE AREA                        -  A   -     [m2] : ",
+     4, 3, 2, 2, 2, 3},
     {"ISLAK YUZEY ALANI                      -  SW        [m2] :",
-     "WETTED SURFACE AREA                    -  SW        [m2] :"},
+     "WETTED SURFACE AREA                    -  SW        [m2] :",
+     5, 3, 2, 2, 2, 3},
 }};
 
 // Rows (1-based) whose Turkish label carries one more trailing blank in the
 // ship-only list.
 bool WiderTurkishShipOnlyLabel(int row) { return (row >= 11 && row <= 14) || row == 16; }
 
-// A number text: FormatNumber(v, nInt, nDec), or FormatInteger(v, width) when
-// nDec is 0.
-struct Field {
-  double value = 0;
-  int nInt = 0;
-  int nDec = 0;
-  std::string Text() const { return nDec == 0 ? FormatInteger(value, nInt) : FormatNumber(value, nInt, nDec); }
+// A number text: FormatNumber(v, nInt, nDec), or FormatInteger(v, nInt)
+// when nDec is 0.
+std::string NumberText(double v, int nInt, int nDec) {
+  return nDec == 0 ? FormatInteger(v, nInt) : FormatNumber(v, nInt, nDec);
+}
+
+// The values of the 28 particulars in their order, the ship's and, with a
+// model scale, the model's as computed with the tables (the submerged
+// length, the fourth, has none).
+struct ParticularValues {
+  std::array<double, 28> ship{}, model{};
 };
 
-struct ParticularRow {
-  bool hasValue = true;
-  Field ship;
-  int turkishSeparator = 0, englishSeparator = 0;
-  Field model;
-};
-
-std::array<ParticularRow, 28> ParticularRows(const HydroRun& run) {
-  const TaskValues& task = run.task;
+ParticularValues ParticularValuesOf(const HydroRun& run) {
   const HydrostaticResults& t = run.tables;
   const SectionResults& s = run.sections;
   const int d = run.run.DesignWaterlineIndex;
-  const double M = run.run.ModelScale;
-  const double M2 = M * M, M3 = M2 * M, M4 = M2 * M2;
-  const double T = run.run.MeanDraft;
-  const bool trimmed = run.run.TrimmedFlag != 0;
-  const double Tk = trimmed ? task.AftDraft : T;
-  const double Tb = trimmed ? task.ForeDraft : T;
-  const double B = 2.0 * task.HalfBreadth;
+  const DesignWaterline ship = DesignWaterlineOf(run);
   const double Bwl = 2.0 * s.MaxHalfBreadth(d);
-  const double Lwl = s.Lwl(d);
   const double Cm = s.Cm(d);
-  const double S = s.WettedSurface(d);
-  const double xmid = MidshipPosition(run);
-  // Centres of buoyancy and flotation forward of the midship section, in
-  // metres as their labels say, the model's M times the ship's like every
-  // other length of the list.
-  const double lcb = t.LCB(d) - xmid;
-  const double lcf = t.LCF(d) - xmid;
-  const double Vm = M3 * t.Volume(d);  // the model floats in fresh water
-  const double T1m = M2 * t.T1(d);
-  const double MT1m = M3 * t.MT1(d);
-  const double W1m = M2 * t.W1(d);
-
-  auto row = [](double ship, int a, int b, int sepTr, int sepEn, double model, int ma, int mb) {
-    return ParticularRow{true, Field{ship, a, b}, sepTr, sepEn, Field{model, ma, mb}};
-  };
-  return {{
-      row(task.Lbp, 3, 3, 3, 3, M * task.Lbp, 1, 3),
-      row(Lwl, 3, 3, 3, 3, M * Lwl, 1, 3),
-      row(Bwl, 3, 3, 3, 3, M * Bwl, 1, 3),
-      ParticularRow{false, {}, 0, 0, {}},
-      row(B, 2, 3, 3, 3, M * B, 1, 3),
-      row(Tk, 2, 3, 3, 3, M * Tk, 1, 3),
-      row(Tb, 2, 3, 3, 3, M * Tb, 1, 3),
-      row(T, 2, 3, 3, 3, M * T, 1, 3),
-      row(t.Volume(d), 6, 2, 2, 2, Vm, 2, 3),
-      row(task.SeaWaterDensity * t.Volume(d), 6, 2, 2, 2, Vm, 2, 3),
-      row(t.Cb(d), 1, 3, 4, 3, t.Cb(d), 1, 3),
-      row(Cm, 1, 3, 4, 3, Cm, 1, 3),
-      row(t.Cp(d), 1, 3, 4, 3, t.Cp(d), 1, 3),
-      row(t.Cwp(d), 1, 3, 4, 3, t.Cwp(d), 1, 3),
-      row(lcb, 2, 3, 2, 2, M * lcb, 2, 3),
-      row(lcf, 2, 3, 3, 2, M * lcf, 2, 3),
-      row(t.KB(d), 3, 3, 2, 2, M * t.KB(d), 2, 3),
-      row(t.BM(d), 3, 3, 2, 2, M * t.BM(d), 2, 3),
-      row(t.BML(d), 3, 3, 2, 2, M * t.BML(d), 2, 3),
-      row(t.KM(d), 3, 3, 2, 2, M * t.KM(d), 2, 3),
-      row(t.KML(d), 3, 3, 2, 2, M * t.KML(d), 2, 3),
-      row(t.IT(d), 8, 0, 2, 2, M4 * t.IT(d), 3, 2),
-      row(t.IL(d), 8, 0, 2, 2, M4 * t.IL(d), 3, 2),
-      row(t.T1(d), 3, 3, 2, 2, T1m, 2, 3),
-      row(t.MT1(d), 3, 3, 2, 2, MT1m, 2, 3),
-      row(t.W1(d), 4, 3, 2, 2, W1m, 2, 3),
-      row(t.WaterplaneArea(d), 4, 3, 2, 2, M2 * t.WaterplaneArea(d), 2, 3),
-      row(S, 5, 3, 2, 2, M2 * S, 2, 3),
-  }};
+  ParticularValues v;
+  v.ship = {ship.Lbp, s.Lwl(d), Bwl, 0, ship.B, ship.AftDraft, ship.ForeDraft, ship.MeanDraft, t.Volume(d),
+            run.task.SeaWaterDensity * t.Volume(d), t.Cb(d), Cm, t.Cp(d), t.Cwp(d), ship.LcbFromMidship,
+            ship.LcfFromMidship, t.KB(d), t.BM(d), t.BML(d), t.KM(d), t.KML(d), t.IT(d), t.IL(d), t.T1(d),
+            t.MT1(d), t.W1(d), t.WaterplaneArea(d), s.WettedSurface(d)};
+  if (run.run.ModelScale == 0) return v;
+  // The model floats in fresh water: its displacement in tonnes is its
+  // volume.  The form coefficients are the ship's.
+  const ModelResults& m = run.model;
+  const DesignWaterline& model = m.design;
+  v.model = {model.Lbp, m.Lwl(d), m.Bwl(d), 0, model.B, model.AftDraft, model.ForeDraft, model.MeanDraft,
+             m.Volume(d), m.Volume(d), t.Cb(d), Cm, t.Cp(d), t.Cwp(d), model.LcbFromMidship,
+             model.LcfFromMidship, m.KB(d), m.BM(d), m.BML(d), m.KM(d), m.KML(d), m.IT(d), m.IL(d), m.T1(d),
+             m.MT1(d), m.W1(d), m.WaterplaneArea(d), m.WettedSurface(d)};
+  return v;
 }
 
 std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '='); }
@@ -193,15 +186,17 @@ std::vector<std::string> DesignWaterlineParticularLines(const HydroRun& run) {
                           : "FEATURES                               -  SYMBOL - UNIT  :     SHIP");
   }
 
-  const auto rows = ParticularRows(run);
-  for (int k = 1; k <= 28; ++k) {
-    const ParticularRow& r = rows[static_cast<std::size_t>(k - 1)];
-    std::string line = tr ? kLabels[static_cast<std::size_t>(k - 1)].turkish
-                          : kLabels[static_cast<std::size_t>(k - 1)].english;
-    if (tr && !withModel && WiderTurkishShipOnlyLabel(k)) line += " ";
-    if (r.hasValue) {
-      line += r.ship.Text();
-      if (withModel) line += Blanks(tr ? r.turkishSeparator : r.englishSeparator) + r.model.Text();
+  const ParticularValues values = ParticularValuesOf(run);
+  for (std::size_t k = 0; k < kParticulars.size(); ++k) {
+    const Particular& p = kParticulars[k];
+    std::string line = tr ? p.turkish : p.english;
+    if (tr && !withModel && WiderTurkishShipOnlyLabel(static_cast<int>(k) + 1)) line += " ";
+    if (p.shipInt != 0) {
+      line += NumberText(values.ship[k], p.shipInt, p.shipDec);
+      if (withModel) {
+        line += Blanks(tr ? p.turkishSeparator : p.englishSeparator) +
+                NumberText(values.model[k], p.modelInt, p.modelDec);
+      }
     }
     lines.push_back(line);
   }

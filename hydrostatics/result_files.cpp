@@ -143,8 +143,7 @@ void WriteHydrostaticCurvesData(platform::Session& session, HydroRun& run) {
   });
   // Closed before the script writer reads it back.
   file.Close();
-  WriteHydrostaticCurvesScripts(session, run.run.TaskDirectory, run.task.StationLabelScale, run.run.ReportLanguage,
-                                run.task.OUTDIR);
+  WriteHydrostaticCurvesScripts(session, run.task.StationLabelScale, run.run.ReportLanguage, run.task.OUTDIR);
 }
 
 void FinishRun(platform::Session& session) {

@@ -21,8 +21,8 @@ void PlotGirthCurve(platform::Session& session, HydroRun& run);
 // Sketch of the waterlines.
 void DrawWaterlineSketch(platform::Session& session, HydroRun& run);
 
-// Hydrostatic tables I and II of every waterline (ship values; the model's
-// follow from them by powers of the scale as they are printed).
+// Hydrostatic tables I and II of every waterline, the ship's and, with a
+// model scale, the model's (the ship's scaled by the powers of the scale).
 void ComputeHydrostaticTables(HydroRun& run);
 // The Bonjean table and hydrostatic table I of the ship (and model), as
 // computed.

@@ -108,6 +108,30 @@ struct HydrostaticResults {
   Vec T1{kMaxRunWaterlines}, MT1{kMaxRunWaterlines}, W1{kMaxRunWaterlines};
 };
 
+// The values of the design waterline that no per-waterline table holds: the
+// principal dimensions, the drafts at AP and FP (both the mean draft on even
+// keel) and the mean draft, and the centres of buoyancy and flotation
+// forward of the midship section.
+struct DesignWaterline {
+  double Lbp = 0, B = 0;
+  double AftDraft = 0, ForeDraft = 0, MeanDraft = 0;
+  double LcbFromMidship = 0, LcfFromMidship = 0;
+};
+
+// The model's values, the ship's scaled once by the powers of the model
+// scale M: lengths by M, areas by M², volumes by M³, second moments of the
+// waterplane by M⁴ (the form coefficients are the ship's, and the report
+// prints them from the ship's tables).  The model floats in fresh water of
+// 1 t/m3, so its displacement in tonnes is its volume; its T1 and W1 (M²)
+// and MT1 (displacement M³ times BML over the length, M³ in all) are the
+// ship's scaled, the sea water's density kept in them.  Sized and filled
+// only when a model scale is given.
+struct ModelResults {
+  DesignWaterline design;
+  Vec Draft, Volume, KB, LCB, WettedSurface, Lwl, Bwl;
+  Vec WaterplaneArea, LCF, BM, KM, BML, KML, IT, IL, T1, MT1, W1;
+};
+
 // A station's section: its spline broken at the knuckles, and the
 // half-breadth of its highest offset point (the section's half-breadth above
 // its top).
@@ -126,6 +150,7 @@ struct HydroRun {
   std::vector<StationSection> stations;
   SectionResults sections;
   HydrostaticResults tables;
+  ModelResults model;
 };
 
 }  // namespace hydro

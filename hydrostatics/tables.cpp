@@ -1,9 +1,9 @@
 // Hydrostatic tables of ship and model.
 #include "tables.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/numerics/curves.hpp"
 #include "common/numerics/format.hpp"
@@ -24,20 +24,74 @@ std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '='); 
 
 double Cube(double v) { return v * v * v; }
 
-// A hydrostatic table of the report: a rule, its title lines, a rule, its
-// column heads (Turkish or English), a rule, one row per waterline and a
-// closing rule, every rule of the same width.
-void PrintWaterlineTable(platform::OutputFile& report, const HydroRun& run, int width,
-                         const std::vector<std::string>& titleLines, const std::vector<const char*>& turkishHeads,
-                         const std::vector<const char*>& englishHeads, std::string (*row)(const HydroRun&, int)) {
-  report.Line(Rule(width));
-  for (const std::string& title : titleLines) report.Line(title);
-  report.Line(Rule(width));
-  for (const char* head : TurkishReport(run) ? turkishHeads : englishHeads) report.Line(head);
-  report.Line(Rule(width));
+// The fixed texts of a hydrostatic table of the report, Turkish first and
+// English second: its title and its three column-head lines, with the
+// width of its rules.
+struct WaterlineTableTexts {
+  int width;
+  std::array<const char*, 2> title;
+  std::array<std::array<const char*, 3>, 2> heads;
+};
+
+// A hydrostatic table of the report: a rule, its title (and the model's
+// scale line when there is one), a rule, its column heads, a rule, one row
+// per waterline and a closing rule, every rule of the same width.
+void PrintWaterlineTable(platform::OutputFile& report, const HydroRun& run, const WaterlineTableTexts& texts,
+                         const std::string& scaleLine, std::string (*row)(const HydroRun&, int)) {
+  const std::size_t language = TurkishReport(run) ? 0 : 1;
+  report.Line(Rule(texts.width));
+  report.Line(texts.title[language]);
+  if (!scaleLine.empty()) report.Line(scaleLine);
+  report.Line(Rule(texts.width));
+  for (const char* head : texts.heads[language]) report.Line(head);
+  report.Line(Rule(texts.width));
   for (int j = 1; j <= run.run.WaterlineCount; ++j) report.Line(row(run, j));
-  report.Line(Rule(width));
+  report.Line(Rule(texts.width));
 }
+
+constexpr WaterlineTableTexts kShipTableI{
+    95,
+    {"                HIDROSTATIK HESAPLAR - I - (GEMI)                                       ",
+     "                HYDROSTATIC CALCULATIONS - I - (SHIP)                                   "},
+    {{{" NO  DRAFT    HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                               (Lbp,B)       (Lbp,B)            AP'den                         ",
+       "     (m)       (m3)      (ton)                          (m)       (m)    (m2)      (m)     (m) "},
+      {" NR  DRAFT   VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                               (on Lbp       (on Lbp           from AP                         ",
+       "     (m)       (m3)     (tons)  and B)        and B)     (m)      (m)    (m2)      (m)     (m) "}}}};
+
+constexpr WaterlineTableTexts kModelTableI{
+    95,
+    {"                HIDROSTATIK HESAPLAR - I - (MODEL)                                ",
+     "                HYDROSTATIC CALCULATIONS - I - (MODEL)                            "},
+    {{{" NO  DRAFT   HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                               (Lbp,B)      (Lbp'ye)          AP'den                         ",
+       "     (m)      (m3)     (ton)                (gore)     (m)       (m)    (m2)      (m)     (m) "},
+      {" NR  DRAFT  VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
+       "                              (on Lbp       (on Lbp)          from AP                         ",
+       "     (m)      (m3)     (tons)  and B)                  (m)       (m)    (m2)      (m)     (m) "}}}};
+
+constexpr const char* kShipTableIIUnits =
+    "     (m)    (m2)    (m)          (m)    (m)   (m)    (m)     (t/cm)  (t*m)   (t)";
+constexpr WaterlineTableTexts kShipTableII{
+    81,
+    {"                HIDROSTATIK HESAPLAR - II - (GEMI)                                 ",
+     "                HYDROSTATIC CALCULATIONS - II - (SHIP)                             "},
+    {{{"NO  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
+       "                  AP'den                                                       ", kShipTableIIUnits},
+      {"NR  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
+       "                 from AP                                                        ", kShipTableIIUnits}}}};
+
+constexpr const char* kModelTableIIUnits =
+    "     (m)    (m2)   (m)        (m)    (m)    (m)    (m)   (kg/cm)  (kg*m)  (kg)";
+constexpr WaterlineTableTexts kModelTableII{
+    80,
+    {"                  SU HATLARINA GORE HESAPLAR - MODEL                      ",
+     "                    WATER PLANE CALCULATIONS - MODEL                      "},
+    {{{"NO  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
+       "                 AP'den                                                       ", kModelTableIIUnits},
+      {"NR  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
+       "                 from AP                                                       ", kModelTableIIUnits}}}};
 
 // Midship coefficient of waterline j as the Bonjean integration left it (0 at
 // a zero draft or breadth).
@@ -79,15 +133,21 @@ double LengthIntegrator::Integrate() const {
   return total;
 }
 
-void ComputeHydrostaticTableI(HydroRun& run) {
+namespace {
+
+// Tables I and II of the ship, waterline by waterline: table II of a
+// waterline needs its volume, displacement and KB from table I.
+void ComputeShipTables(HydroRun& run) {
   const SectionResults& s = run.sections;
   HydrostaticResults& t = run.tables;
   const double rho = run.task.SeaWaterDensity;
   const double B = 2.0 * run.task.HalfBreadth;
   const double Lbp = run.task.Lbp;
   const double xmid = MidshipPosition(run);
+  const auto x = [&](int i) { return run.hull.StationPos(i); };
   LengthIntegrator integral(run);
   for (int j = 1; j <= run.run.WaterlineCount; ++j) {
+    // Table I: volume, displacement, Cb, Cp, KB and LCB.
     const double T = run.run.WaterlineDraft(j);
     const double V0 = integral([&](int i) { return s.BonjeanArea(i, j); });
     // The shell plating is a layer of the mean thickness over the wetted surface.
@@ -97,22 +157,13 @@ void ComputeHydrostaticTableI(HydroRun& run) {
     t.Cb(j) = t.Volume(j) / (T * Lbp * B + kDivisorGuard);
     t.Cp(j) = t.Cb(j) / (MidshipCoefficient(run, j) + kDivisorGuard);
     t.KB(j) = Mz / (t.Volume(j) + kDivisorGuard);
-    const double Mx = integral([&](int i) { return (run.hull.StationPos(i) - xmid) * s.BonjeanArea(i, j); });
+    const double Mx = integral([&](int i) { return (x(i) - xmid) * s.BonjeanArea(i, j); });
     const double A0 = V0;
     t.LCB(j) = A0 <= 0 ? 0.0 : xmid + Mx / A0;
-  }
-}
 
-void ComputeHydrostaticTableII(HydroRun& run) {
-  const SectionResults& s = run.sections;
-  HydrostaticResults& t = run.tables;
-  const double rho = run.task.SeaWaterDensity;
-  const double B = 2.0 * run.task.HalfBreadth;
-  const double Lbp = run.task.Lbp;
-  LengthIntegrator integral(run);
-  for (int j = 1; j <= run.run.WaterlineCount; ++j) {
+    // Table II: the waterplane, its centre and moments, the metacentres,
+    // T1, MT1 and W1.
     auto w = [&](int i) { return s.WaterlineHalfBreadth(i, j) - s.DeductedHalfBreadth(i, j); };
-    auto x = [&](int i) { return run.hull.StationPos(i); };
     t.WaterplaneArea(j) = 2.0 * integral(w);
     const double waterplaneMoment = 2.0 * integral([&](int i) { return w(i) * x(i); });
     // Transverse second moment about the centre line of the strip between the
@@ -142,9 +193,67 @@ void ComputeHydrostaticTableII(HydroRun& run) {
   }
 }
 
-double ModelMT1(const HydroRun& run, int j) {
+}  // namespace
+
+DesignWaterline DesignWaterlineOf(const HydroRun& run) {
+  const TaskValues& task = run.task;
+  const int d = run.run.DesignWaterlineIndex;
+  const double xmid = MidshipPosition(run);
+  const double T = run.run.MeanDraft;
+  const bool trimmed = run.run.TrimmedFlag != 0;
+  DesignWaterline w;
+  w.Lbp = task.Lbp;
+  w.B = 2.0 * task.HalfBreadth;
+  w.AftDraft = trimmed ? task.AftDraft : T;
+  w.ForeDraft = trimmed ? task.ForeDraft : T;
+  w.MeanDraft = T;
+  w.LcbFromMidship = run.tables.LCB(d) - xmid;
+  w.LcfFromMidship = run.tables.LCF(d) - xmid;
+  return w;
+}
+
+void ComputeModelTables(HydroRun& run) {
+  const SectionResults& s = run.sections;
+  const HydrostaticResults& t = run.tables;
+  ModelResults& m = run.model;
   const double M = run.run.ModelScale;
-  return Cube(M) * run.tables.MT1(j);
+  const double M2 = M * M, M3 = M2 * M, M4 = M2 * M2;
+
+  const DesignWaterline ship = DesignWaterlineOf(run);
+  m.design = {.Lbp = M * ship.Lbp,
+              .B = M * ship.B,
+              .AftDraft = M * ship.AftDraft,
+              .ForeDraft = M * ship.ForeDraft,
+              .MeanDraft = M * ship.MeanDraft,
+              .LcbFromMidship = M * ship.LcbFromMidship,
+              .LcfFromMidship = M * ship.LcfFromMidship};
+
+  const int n = run.run.WaterlineCount;
+  for (Vec* v : {&m.Draft, &m.Volume, &m.KB, &m.LCB, &m.WettedSurface, &m.Lwl, &m.Bwl, &m.WaterplaneArea, &m.LCF,
+                 &m.BM, &m.KM, &m.BML, &m.KML, &m.IT, &m.IL, &m.T1, &m.MT1, &m.W1}) {
+    v->Resize(n);
+  }
+  for (int j = 1; j <= n; ++j) {
+    m.Draft(j) = M * run.run.WaterlineDraft(j);
+    m.Volume(j) = M3 * t.Volume(j);
+    m.KB(j) = M * t.KB(j);
+    m.LCB(j) = M * t.LCB(j);
+    m.WettedSurface(j) = M2 * s.WettedSurface(j);
+    m.Lwl(j) = M * s.Lwl(j);
+    m.Bwl(j) = M * (2.0 * s.MaxHalfBreadth(j));
+    m.WaterplaneArea(j) = M2 * t.WaterplaneArea(j);
+    m.LCF(j) = M * t.LCF(j);
+    m.BM(j) = M * t.BM(j);
+    m.BML(j) = M * t.BML(j);
+    // The metacentres above the model's base line: its KB and its radii.
+    m.KM(j) = m.KB(j) + m.BM(j);
+    m.KML(j) = m.KB(j) + m.BML(j);
+    m.IT(j) = M4 * t.IT(j);
+    m.IL(j) = M4 * t.IL(j);
+    m.T1(j) = M2 * t.T1(j);
+    m.MT1(j) = M3 * t.MT1(j);
+    m.W1(j) = M2 * t.W1(j);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -225,17 +334,7 @@ std::string ShipTableIRow(const HydroRun& run, int j) {
 
 void PrintShipTableI(platform::OutputFile& report, const HydroRun& run) {
   const bool tr = TurkishReport(run);
-  PrintWaterlineTable(
-      report, run, 95,
-      {tr ? "                HIDROSTATIK HESAPLAR - I - (GEMI)                                       "
-          : "                HYDROSTATIC CALCULATIONS - I - (SHIP)                                   "},
-      {" NO  DRAFT    HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                               (Lbp,B)       (Lbp,B)            AP'den                         ",
-       "     (m)       (m3)      (ton)                          (m)       (m)    (m2)      (m)     (m) "},
-      {" NR  DRAFT   VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                               (on Lbp       (on Lbp           from AP                         ",
-       "     (m)       (m3)     (tons)  and B)        and B)     (m)      (m)    (m2)      (m)     (m) "},
-      ShipTableIRow);
+  PrintWaterlineTable(report, run, kShipTableI, "", ShipTableIRow);
   report.Line();
   const std::string shell = FormatNumber(1000.0 * run.run.ShellThickness, 3, 2);
   const std::string rho = FormatNumber(run.task.SeaWaterDensity, 1, 3);
@@ -250,35 +349,23 @@ void PrintShipTableI(platform::OutputFile& report, const HydroRun& run) {
 
 std::string ModelTableIRow(const HydroRun& run, int j) {
   const HydrostaticResults& t = run.tables;
-  const SectionResults& s = run.sections;
-  const double M = run.run.ModelScale;
-  const double Vm = Cube(M) * t.Volume(j);  // fresh water: tonnes equal cubic metres
-  return FormatInteger(j, 3) + " " + FormatNumber(M * run.run.WaterlineDraft(j), 2, 3) + " " +
-         FormatNumber(Vm, 3, 3) + "  " + FormatNumber(Vm, 3, 5) + "  " + FormatNumber(t.Cb(j), 1, 3) + "  " +
+  const ModelResults& m = run.model;
+  // Fresh water: the displacement in tonnes is the volume in cubic metres.
+  return FormatInteger(j, 3) + " " + FormatNumber(m.Draft(j), 2, 3) + " " + FormatNumber(m.Volume(j), 3, 3) + "  " +
+         FormatNumber(m.Volume(j), 3, 5) + "  " + FormatNumber(t.Cb(j), 1, 3) + "  " +
          FormatNumber(MidshipCoefficient(run, j), 1, 3) + "  " + FormatNumber(t.Cp(j), 1, 3) + "   " +
-         FormatNumber(M * t.KB(j), 2, 3) + "   " + FormatNumber(M * t.LCB(j), 2, 3) + "  " +
-         FormatNumber(M * M * s.WettedSurface(j), 2, 4) + "   " +
-         FormatNumber(M * s.Lwl(j), 2, 3) + " " +
-         FormatNumber(M * 2.0 * s.MaxHalfBreadth(j), 2, 3);
+         FormatNumber(m.KB(j), 2, 3) + "   " + FormatNumber(m.LCB(j), 2, 3) + "  " +
+         FormatNumber(m.WettedSurface(j), 2, 4) + "   " + FormatNumber(m.Lwl(j), 2, 3) + " " +
+         FormatNumber(m.Bwl(j), 2, 3);
 }
 
 void PrintModelTableI(platform::OutputFile& report, const HydroRun& run) {
   const bool tr = TurkishReport(run);
-  const double M = run.run.ModelScale;
   report.Line();
-  PrintWaterlineTable(
-      report, run, 95,
-      {tr ? "                HIDROSTATIK HESAPLAR - I - (MODEL)                                "
-          : "                HYDROSTATIC CALCULATIONS - I - (MODEL)                            ",
-       std::string(tr ? "                         OLCEK=1/" : "                         SCALE=1/") +
-           FormatNumber(1.0 / M, 3, 2)},
-      {" NO  DRAFT   HACIM   DEPLASMAN   Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                               (Lbp,B)      (Lbp'ye)          AP'den                         ",
-       "     (m)      (m3)     (ton)                (gore)     (m)       (m)    (m2)      (m)     (m) "},
-      {" NR  DRAFT  VOLUME DISPLACEMENT  Cb     Cm     Cp       KB       LCB      S       Lwl     Bwl ",
-       "                              (on Lbp       (on Lbp)          from AP                         ",
-       "     (m)      (m3)     (tons)  and B)                  (m)       (m)    (m2)      (m)     (m) "},
-      ModelTableIRow);
+  PrintWaterlineTable(report, run, kModelTableI,
+                      std::string(tr ? "                         OLCEK=1/" : "                         SCALE=1/") +
+                          FormatNumber(1.0 / run.run.ModelScale, 3, 2),
+                      ModelTableIRow);
   report.Line();
   if (tr) {
     report.Line("SUYUN YOGUNLUGU = " + FormatInteger(1, 1) + " t/m3 ALINMISTIR");
@@ -300,47 +387,23 @@ std::string ShipTableIIRow(const HydroRun& run, int j) {
 }
 
 void PrintShipTableII(platform::OutputFile& report, const HydroRun& run) {
-  const bool tr = TurkishReport(run);
-  const char* const units = "     (m)    (m2)    (m)          (m)    (m)   (m)    (m)     (t/cm)  (t*m)   (t)";
-  PrintWaterlineTable(report, run, 81,
-                      {tr ? "                HIDROSTATIK HESAPLAR - II - (GEMI)                                 "
-                          : "                HYDROSTATIC CALCULATIONS - II - (SHIP)                             "},
-                      {"NO  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
-                       "                  AP'den                                                       ", units},
-                      {"NR  DRAFT    A      LCF   Cwp     BM     KM    BML    KML      T1     MT1     W1",
-                       "                 from AP                                                        ", units},
-                      ShipTableIIRow);
+  PrintWaterlineTable(report, run, kShipTableII, "", ShipTableIIRow);
   report.Line();
   report.Line();
 }
 
 std::string ModelTableIIRow(const HydroRun& run, int j) {
-  const HydrostaticResults& t = run.tables;
-  const double M = run.run.ModelScale;
-  const double M2 = M * M;
-  const double BMm = M * t.BM(j);
-  const double BMLm = M * t.BML(j);
+  const ModelResults& m = run.model;
   // T1, MT1 and W1 of the model in kilograms (kg/cm, kg*m, kg).
-  return FormatInteger(j, 2) + " " + FormatNumber(M * run.run.WaterlineDraft(j), 1, 3) + " " +
-         FormatNumber(M2 * t.WaterplaneArea(j), 2, 4) + FormatNumber(M * t.LCF(j), 3, 2) + " " +
-         FormatNumber(t.Cwp(j), 1, 3) + " " + FormatNumber(BMm, 2, 3) + " " +
-         FormatNumber(M * t.KB(j) + BMm, 2, 3) + " " + FormatNumber(BMLm, 2, 3) + " " +
-         FormatNumber(M * t.KB(j) + BMLm, 2, 3) + "  " + FormatNumber(1000.0 * M2 * t.T1(j), 3, 2) +
-         "  " + FormatNumber(1000.0 * ModelMT1(run, j), 2, 3) + " " +
-         FormatNumber(1000.0 * M2 * t.W1(j), 4, 2);
+  return FormatInteger(j, 2) + " " + FormatNumber(m.Draft(j), 1, 3) + " " + FormatNumber(m.WaterplaneArea(j), 2, 4) +
+         FormatNumber(m.LCF(j), 3, 2) + " " + FormatNumber(run.tables.Cwp(j), 1, 3) + " " +
+         FormatNumber(m.BM(j), 2, 3) + " " + FormatNumber(m.KM(j), 2, 3) + " " + FormatNumber(m.BML(j), 2, 3) + " " +
+         FormatNumber(m.KML(j), 2, 3) + "  " + FormatNumber(1000.0 * m.T1(j), 3, 2) + "  " +
+         FormatNumber(1000.0 * m.MT1(j), 2, 3) + " " + FormatNumber(1000.0 * m.W1(j), 4, 2);
 }
 
 void PrintModelTableII(platform::OutputFile& report, const HydroRun& run) {
-  const bool tr = TurkishReport(run);
-  const char* const units = "     (m)    (m2)   (m)        (m)    (m)    (m)    (m)   (kg/cm)  (kg*m)  (kg)";
-  PrintWaterlineTable(report, run, 80,
-                      {tr ? "                  SU HATLARINA GORE HESAPLAR - MODEL                      "
-                          : "                    WATER PLANE CALCULATIONS - MODEL                      "},
-                      {"NO  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
-                       "                 AP'den                                                       ", units},
-                      {"NR  DRAFT     A    LCF  Cwp    BM     KM    BML    KML      T1      MT1    W1 ",
-                       "                 from AP                                                       ", units},
-                      ModelTableIIRow);
+  PrintWaterlineTable(report, run, kModelTableII, "", ModelTableIIRow);
   report.Line();
 }
 
@@ -349,8 +412,8 @@ void PrintModelTableII(platform::OutputFile& report, const HydroRun& run) {
 // halves with the waterline sketch between them.
 
 void ComputeHydrostaticTables(HydroRun& run) {
-  ComputeHydrostaticTableI(run);
-  ComputeHydrostaticTableII(run);
+  ComputeShipTables(run);
+  if (run.run.ModelScale != 0) ComputeModelTables(run);
 }
 
 void PrintHydrostaticTablesFirstHalf(platform::OutputFile& report, const HydroRun& run) {

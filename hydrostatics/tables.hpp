@@ -54,11 +54,12 @@ class LengthIntegrator {
   Vec x_, y_;
 };
 
-// Volume, displacement, Cb, Cp, KB and LCB of every waterline.
-void ComputeHydrostaticTableI(HydroRun& run);
-// Waterplane area and moments, LCF, Cwp, IT, IL, BM, KM, BML, KML, T1, MT1 and
-// W1 of every waterline (needs table I).
-void ComputeHydrostaticTableII(HydroRun& run);
+// The ship's values of the design waterline that no per-waterline table
+// holds (needs tables I and II).
+DesignWaterline DesignWaterlineOf(const HydroRun& run);
+// The model's values, the ship's scaled by the powers of the model scale
+// (needs tables I and II and a model scale).
+void ComputeModelTables(HydroRun& run);
 
 // Refuses (a data error naming the file and the quantity) a station
 // position, draft or Bonjean area (and, withMoments, local draft, Bonjean
@@ -79,9 +80,5 @@ std::string ShipTableIRow(const HydroRun& run, int j);
 std::string ModelTableIRow(const HydroRun& run, int j);
 std::string ShipTableIIRow(const HydroRun& run, int j);
 std::string ModelTableIIRow(const HydroRun& run, int j);
-
-// Model moment to change trim one centimetre, in tonne-metres: displacement
-// (scale cubed) times BML over the length (both scale to the first power).
-double ModelMT1(const HydroRun& run, int j);
 
 }  // namespace hydro

@@ -61,7 +61,6 @@ inline void SizePointRows(HullModel& hull, int rows, int points) {
 // the program's number format.
 inline const char* ContourName(bool stern) { return stern ? "KIC BODOSLAMA" : "BAS BODOSLAMA"; }
 std::string StationName(int i, double x, numerics::NumberFormat formatNumber);
-std::string RowName(const HullModel& hull, int r, numerics::NumberFormat formatNumber);
 
 inline constexpr int kMaxAppendagePoints = 251;
 

@@ -570,9 +570,8 @@ void WriteHydrostaticCurvesScript(platform::Session& session, const CurveData& d
 
 }  // namespace
 
-void WriteHydrostaticCurvesScripts(platform::Session& session, const std::string& /*TaskDirectory*/,
-                                   double StationLabelScale, const std::string& ReportLanguage,
-                                   const std::string& OUTDIR) {
+void WriteHydrostaticCurvesScripts(platform::Session& session, double StationLabelScale,
+                                   const std::string& ReportLanguage, const std::string& OUTDIR) {
   CurveData d = ReadCurveData(session, OUTDIR);
   std::string language = ReportLanguage;
   if (language == "i") language = "I";

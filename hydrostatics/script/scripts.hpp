@@ -20,9 +20,8 @@ void WriteBodyPlanAndProfileScripts(platform::Session& session, const std::strin
 
 // "ZAZURI1.SCR" (Bonjean curves) and "ZAZURI2.SCR" (hydrostatic curves) in
 // OUTDIR, drawn from "ZAZURI.DAT" in OUTDIR; asks for paper size and scales.
-void WriteHydrostaticCurvesScripts(platform::Session& session, const std::string& TaskDirectory,
-                                   double StationLabelScale, const std::string& ReportLanguage,
-                                   const std::string& OUTDIR);
+void WriteHydrostaticCurvesScripts(platform::Session& session, double StationLabelScale,
+                                   const std::string& ReportLanguage, const std::string& OUTDIR);
 
 // Scripts (and the curves' data file) that the data cannot give are left out
 // with a message box, "<why> A ve B yazilmadi." ("A, B ve C" for three), and

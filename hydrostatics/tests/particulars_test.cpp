@@ -114,6 +114,7 @@ TEST(DesignWaterlineParticulars, LongitudinalCentresFromMidshipInMetresOfShipAnd
     auto run = BoxBarge({4}, 1, denominator, "T", 120, 20, 13);
     run.tables.LCB(1) = 60 - 1.8;
     run.tables.LCF(1) = 60 + 3.0;
+    if (denominator != 0) ComputeModelTables(run);  // the model's from these, as the tables step makes them
     const auto lines = DesignWaterlineParticularLines(run);
     const std::string lcb = denominator == 0 ? "-1.800" : "-1.800  -0.045";
     const std::string lcf = denominator == 0 ? " 3.000" : " 3.000    0.075";
@@ -249,6 +250,7 @@ TEST(DesignWaterlineParticulars, WideNumbersShiftTheModelColumn) {
   auto run = BoxBarge({4}, 1, 8, "I");
   ComputeHydrostaticTables(run);
   run.tables.IT(1) = 123456.9;
+  ComputeModelTables(run);  // the model's from it, as the tables step makes them
   const auto lines = DesignWaterlineParticularLines(run);
   // Model Lbp 12.5 m overflows its one integer column.
   EXPECT_EQ(lines[5], "LENGTH BETWEEN PERPENDICULAR           -  Lbp    -   [m] :  100.000   12.500%");

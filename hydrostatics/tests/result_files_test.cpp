@@ -152,7 +152,6 @@ TEST(CurveData, BoxBargeRecordsCarryTheClosedFormsAndFeedTheScripts) {
   auto run = BoxBarge({1, 2, 3, 4, 5, 6, 7, 8}, 5);
   ComputeHydrostaticTables(run);
   Room room;
-  run.run.TaskDirectory = room.session.TaskDirectory();
   WriteHydrostaticCurvesData(room.session, run);
   const auto lines = ReadLines(room.dir / "ZAZURI.DAT");
   const int N = 11, W = 8;
@@ -225,7 +224,6 @@ TEST(ResultFiles, NumbersThatAreNotFiniteStopEachWriterNamingFileAndQuantity) {
     ComputeHydrostaticTables(run);
     c.spoil(run);
     Room room;
-    run.run.TaskDirectory = room.session.TaskDirectory();
     const int status = platform::RunProgram(room.session, [&](platform::Session& s) { c.write(s, run); });
     EXPECT_EQ(status, 1);
     EXPECT_NE(room.err.str().find(c.message), std::string::npos) << room.err.str();

@@ -104,8 +104,7 @@ CurveRun RunCurves(const WorkingDirectory& dir, const BoxBarge& h, const std::st
   if (earlierRun) earlierRun();
   WriteZazuriDat(dir.Out("ZAZURI.DAT"), h);
   ScriptedSession s(dir.Path(), answers);
-  hydro::WriteHydrostaticCurvesScripts(s.session, s.session.TaskDirectory(), StationLabelScale, language,
-                                       scripttest::kOutDir);
+  hydro::WriteHydrostaticCurvesScripts(s.session, StationLabelScale, language, scripttest::kOutDir);
   s.session.Finish(true);
   CurveRun r;
   r.bonjeanWritten = std::filesystem::exists(dir.Out("ZAZURI1.SCR"));
@@ -527,7 +526,7 @@ TEST(CurveScripts, DamagedDataFileEndsTheRunAsADataError) {
     }
     ScriptedSession s(dir.Path(), "");
     const int status = platform::RunProgram(s.session, [](platform::Session& session) {
-      hydro::WriteHydrostaticCurvesScripts(session, session.TaskDirectory(), 10, "T", scripttest::kOutDir);
+      hydro::WriteHydrostaticCurvesScripts(session, 10, "T", scripttest::kOutDir);
     });
     EXPECT_EQ(status, 1);
     EXPECT_NE(s.err.str().find(std::string("ZAZURI.DAT dosyasinin 1. satirinda ") + c.message), std::string::npos)
@@ -667,7 +666,7 @@ TEST(HydrostaticCurvesScript, ColumnsAreReadInFileOrder) {
   std::string answers = "1\nH\nH\n";
   for (int own = 0; own < 11; ++own) answers += "E\n1\n";
   ScriptedSession session(dir.Path(), answers);
-  hydro::WriteHydrostaticCurvesScripts(session.session, session.session.TaskDirectory(), 10, "T", scripttest::kOutDir);
+  hydro::WriteHydrostaticCurvesScripts(session.session, 10, "T", scripttest::kOutDir);
   session.session.Finish(true);
   const ParsedScript s = ReadScript(dir.Out("ZAZURI2.SCR"));
   EXPECT_TRUE(s.faults.empty()) << scripttest::Faults(s);
