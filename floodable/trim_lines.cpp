@@ -14,8 +14,8 @@
 #include "common/platform/prompts.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
+#include "drawing_lines.hpp"
 #include "forms.hpp"
-#include "graphs.hpp"
 
 namespace flood {
 

@@ -14,6 +14,7 @@
 #include "floodable/compartments.hpp"
 #include "floodable/driver.hpp"
 #include "floodable/graphs.hpp"
+#include "floodable/length_curve.hpp"
 #include "floodable/trim_lines.hpp"
 
 namespace flood {
