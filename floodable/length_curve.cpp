@@ -56,7 +56,12 @@ LengthCurve::LengthCurve(const FoundCurve& curve, CurveForm form)
       spline_(numerics::MakeSplineTable(curve.n)),
       monotone_(numerics::MakeSplineTable(curve.n)) {
   for (int b = 1; b <= n_; ++b) spline_(1, b) = monotone_(1, b) = curve.length(b);
-  if (form_ == CurveForm::kGraphSpline) numerics::FitCubicSpline(n_, points_.X, spline_, 0, 0, kFloodableForms.splineGuards);
+  // The spline of either form, fitted once: the script's with the curve
+  // routine's guards, which it reads at every sample as that routine does.
+  const numerics::SplineGuards& guards = form_ == CurveForm::kGraphSpline
+                                             ? kFloodableForms.splineGuards
+                                             : kFloodableForms.interpolationRule.splineGuards;
+  numerics::FitCubicSpline(n_, points_.X, spline_, 0, 0, guards);
   numerics::FitMonotoneCubic(n_, points_.X, monotone_);
 }
 
@@ -66,8 +71,8 @@ double LengthCurve::Drawn(double x) const {
   if (form_ == CurveForm::kGraphSpline) {
     numerics::EvaluateSpline(n_, x, y, points_.X, spline_, kFloodableForms.splineEvaluation);
   } else {
-    numerics::InterpolateCurve(n_, points_.X, points_.length, x, y, numerics::kSplineMethod,
-                               kFloodableForms.interpolationRule);
+    numerics::InterpolateCurveOnSpline(n_, points_.X, points_.length, spline_, x, y,
+                                       kFloodableForms.interpolationRule);
   }
   return y;
 }
