@@ -10,7 +10,6 @@
 #include "drawing_lines.hpp"
 #include "forms.hpp"
 #include "length_curve.hpp"
-#include "trim_lines.hpp"
 
 namespace flood {
 
@@ -18,6 +17,19 @@ namespace {
 
 using hullform::DrawCircle;
 using hullform::DrawLine;
+
+// The stations along the ship, over which the preview and graphs 4 and 5
+// are drawn: the hull, its station count, the span from the first station
+// to the last, and their positions.
+struct Stations {
+  const hullform::HullModel& hull;
+  int NST;
+  double S, x1, xN;
+};
+Stations StationsOf(const FloodRun& run) {
+  const hullform::HullModel& h = run.hull.hull;
+  return {h, h.StationCount, run.hull.StationSpan, h.StationPos(1), h.StationPos(h.StationCount)};
+}
 
 // Clears the form and sets it up for a graph over [left, right] and the
 // vertical extent given.
@@ -95,6 +107,55 @@ double LargestLength(const FoundCurve& c) {
 
 }  // namespace
 
+platform::ConsoleForm& GraphForm(platform::Session& session) {
+  return session.Form("Form1_Dolvenika_Tez", "Form1_Dolvenika_Tez", 240, 525, 11880, 8595);
+}
+
+void PreviewTrimLines(platform::Session& session, const FloodRun& run) {
+  const auto [h, NST, S, x1, xN] = StationsOf(run);
+  const double H = run.hull.MaxHeight;
+
+  platform::ConsoleForm& form = GraphForm(session);
+  form.Show();
+  form.Clear();
+  form.FontName("Arial");
+  form.FontSize(14);
+  form.ForeColour(1);
+  form.DrawWidth(1);
+  form.UserScale(-0.3 * S, 1.25 * H, 1.3 * S, -0.25 * H);
+
+  // Frame from the first to the last station, base line to the highest point.
+  DrawLine(form, x1, 0, xN, 0, 1);
+  DrawLine(form, x1, H, xN, H, 1);
+  DrawLine(form, x1, 0, x1, H, 1);
+  DrawLine(form, xN, 0, xN, H, 1);
+  for (int i = 1; i <= NST; ++i) DrawLine(form, h.StationPos(i), 0, h.StationPos(i), H, 6);
+
+  // Bonjean curves, areas to a tenth.
+  for (int i = 1; i <= NST; ++i) {
+    const double x = h.StationPos(i);
+    for (int k = 2; k <= run.hull.LevelCount(i); ++k) {
+      DrawLine(form, x + run.hull.CumulativeSectionArea(i, k - 1) / kBonjeanPlotDivisor, run.hull.LevelHeight(i, k - 1),
+               x + run.hull.CumulativeSectionArea(i, k) / kBonjeanPlotDivisor, run.hull.LevelHeight(i, k), 5);
+    }
+  }
+
+  // The trim lines and the load waterline, aft draft at the first station,
+  // fore draft at the last.
+  for (int m = 1; m <= run.task.TrimLineCount + 1; ++m)
+    DrawLine(form, x1, run.task.TrimDrafts(m, 1), xN, run.task.TrimDrafts(m, 2), 2);
+
+  // Stern and stem contours (position against height), the deck line and the
+  // joins of the deck to the contours' tops.
+  for (const int r : {h.SternRow(), h.StemRow()}) {
+    for (int j = 2; j <= h.PointCount(r); ++j)
+      DrawLine(form, h.PointY(r, j - 1), h.PointZ(r, j - 1), h.PointY(r, j), h.PointZ(r, j), 2);
+  }
+  DeckLine(run, [&](double xa, double za, double xb, double zb) { DrawLine(form, xa, za, xb, zb, 2); });
+
+  platform::StopIfConfirmed(session, "TRIM HATLARINDA EKSIKLIK veya YANLISLIK VAR MI E/H <H>");
+}
+
 VerticalExtent GraphExtent(double top, double bottom) {
   if (top == bottom) return {top + 0.5, bottom - 0.5};
   return {top, bottom};
@@ -106,12 +167,8 @@ void ShowPermeabilityGraphs(platform::Session& session, const FloodRun& run, int
   GraphOverTrimLines(session, run, t.TrimmedLcb, 1.5, 0.01, true, "TRIM HATTI LCB DEGERLERI (AP DEN) (m)", 2);
   GraphOverTrimLines(session, run, t.FloodedWaterLcg, 1.25, -0.1, false, "Xw - YARALI SU LCG DEGERLERI (AP DEN) (m)", 2);
 
-  const hullform::HullModel& h = run.hull.hull;
-  const int NST = h.StationCount;
+  const auto [h, NST, S, x1, xN] = StationsOf(run);
   const int n = run.task.TrimLineCount;
-  const double S = run.hull.StationSpan;
-  const double x1 = h.StationPos(1);
-  const double xN = h.StationPos(NST);
   platform::ConsoleForm& form = GraphForm(session);
 
   // Graph 4: the sectional areas of the trim lines along the ship.

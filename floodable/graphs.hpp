@@ -1,10 +1,21 @@
 #pragma once
-// The screen graphs of the floodable-length run on its console form.
+// The screens of the floodable-length run on its console form: the preview
+// of the trim lines over the hull, the graphs of each permeability and the
+// combined graph.
 
+#include "common/platform/form.hpp"
 #include "common/platform/session.hpp"
 #include "run.hpp"
 
 namespace flood {
+
+// The console form of the run's screens.
+platform::ConsoleForm& GraphForm(platform::Session& session);
+
+// Draws the stations, their Bonjean curves, the trim lines, the load waterline
+// and the ship's outline, and asks whether a trim line is missing or wrong
+// (a yes ends the run).
+void PreviewTrimLines(platform::Session& session, const FloodRun& run);
 
 // The vertical extent of a graph; a graph whose top equals its bottom (all
 // values 0) gets a height of 1 about its value.

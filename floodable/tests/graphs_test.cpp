@@ -15,7 +15,7 @@
 #include "floodable/driver.hpp"
 #include "floodable/graphs.hpp"
 #include "floodable/length_curve.hpp"
-#include "floodable/trim_lines.hpp"
+#include "floodable/trim_lines_step.hpp"
 
 namespace flood {
 namespace {
