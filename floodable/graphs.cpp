@@ -1,4 +1,4 @@
-// Screen graphs of the floodable-length run.
+// The screens of the floodable-length run: the trim-line preview and the graphs.
 #include "graphs.hpp"
 
 #include <algorithm>
