@@ -14,7 +14,7 @@
 #include "script.hpp"
 #include "tables.hpp"
 #include "task_file.hpp"
-#include "trim_lines.hpp"
+#include "trim_lines_step.hpp"
 
 namespace flood {
 

@@ -1,18 +1,15 @@
-// Screen graphs of the floodable-length run.
+// The screens of the floodable-length run: the trim-line preview and the graphs.
 #include "graphs.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
-#include "common/hullform/checks.hpp"
 #include "common/hullform/form_drawing.hpp"
-#include "common/hullform/section_spline.hpp"
-#include "common/numerics/curves.hpp"
 #include "common/platform/prompts.hpp"
+#include "drawing_lines.hpp"
 #include "forms.hpp"
-#include "trim_lines.hpp"
+#include "length_curve.hpp"
 
 namespace flood {
 
@@ -21,9 +18,18 @@ namespace {
 using hullform::DrawCircle;
 using hullform::DrawLine;
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-// The margin of PossibleLengths, a fraction of L.
-constexpr double kPossibleLengthTolerance = 1e-6;
+// The stations along the ship, over which the preview and graphs 4 and 5
+// are drawn: the hull, its station count, the span from the first station
+// to the last, and their positions.
+struct Stations {
+  const hullform::HullModel& hull;
+  int NST;
+  double S, x1, xN;
+};
+Stations StationsOf(const FloodRun& run) {
+  const hullform::HullModel& h = run.hull.hull;
+  return {h, h.StationCount, run.hull.StationSpan, h.StationPos(1), h.StationPos(h.StationCount)};
+}
 
 // Clears the form and sets it up for a graph over [left, right] and the
 // vertical extent given.
@@ -93,31 +99,6 @@ void DrawCurve(platform::Session& session, platform::ConsoleForm& form, const Fl
   }
 }
 
-// The two ends of a terminal line: from the ship's aft end on the base line
-// to the first curve's start, or from the fore end to the last curve's end;
-// none where that curve has no length at its zone's end.
-struct TerminalLine {
-  bool drawn = false;
-  double x1 = 0, x2 = 0, l2 = 0;
-};
-TerminalLine AftTerminal(const FloodRun& run, const Vec& lStart) {
-  if (!std::isfinite(lStart(1))) return {};
-  return {true, run.hull.hull.StationPos(1) + run.hull.AftOverhang, run.task.ZoneStart(1), lStart(1)};
-}
-TerminalLine ForeTerminal(const FloodRun& run, const Vec& lEnd) {
-  const int P = run.task.PermeabilityCount;
-  if (!std::isfinite(lEnd(P))) return {};
-  const hullform::HullModel& h = run.hull.hull;
-  return {true, h.StationPos(h.StationCount) + run.hull.ForeOverhang, run.task.ZoneEnd(P), lEnd(P)};
-}
-
-// The terminal line's height at x, where x lies between its two ends; not a
-// number elsewhere.
-double HeightOver(const TerminalLine& t, double x) {
-  if (!t.drawn || t.x1 == t.x2 || x < std::min(t.x1, t.x2) || x > std::max(t.x1, t.x2)) return kNoValue;
-  return t.l2 * (x - t.x1) / (t.x2 - t.x1);
-}
-
 double LargestLength(const FoundCurve& c) {
   double lmax = 0;
   for (int b = 1; b <= c.n; ++b) lmax = std::max(lmax, c.length(b));
@@ -126,218 +107,54 @@ double LargestLength(const FoundCurve& c) {
 
 }  // namespace
 
-// ------------------------------------------------------ the drawing's pieces
-
-bool FoundCurve::Fittable() const {
-  if (n < 2) return false;
-  for (int b = 2; b <= n; ++b) {
-    if (!(X(b) > X(b - 1))) return false;
-  }
-  return true;
+platform::ConsoleForm& GraphForm(platform::Session& session) {
+  return session.Form("Form1_Dolvenika_Tez", "Form1_Dolvenika_Tez", 240, 525, 11880, 8595);
 }
 
-FoundCurve FoundCurvePoints(const FloodRun& run, int p) {
-  FoundCurve c;
-  const CurvePoints& cp = run.curves;
-  for (int b = 1; b <= cp.CurvePointCount; ++b) {
-    if (cp.CurvePointNotFound(b, p) != 0) continue;
-    ++c.n;
-    c.X(c.n) = cp.CurvePointX(b, p);
-    c.length(c.n) = cp.CurvePointLength(b, p);
-  }
-  return c;
-}
+void PreviewTrimLines(platform::Session& session, const FloodRun& run) {
+  const auto [h, NST, S, x1, xN] = StationsOf(run);
+  const double H = run.hull.MaxHeight;
 
-bool PossibleLengths::Holds(double x, double l) const {
-  const double top = std::min(2 * (x - firstStation), 2 * (lastStation - x));
-  return l >= -tolerance && l <= top + tolerance;
-}
+  platform::ConsoleForm& form = GraphForm(session);
+  form.Show();
+  form.Clear();
+  form.FontName("Arial");
+  form.FontSize(14);
+  form.ForeColour(1);
+  form.DrawWidth(1);
+  form.UserScale(-0.3 * S, 1.25 * H, 1.3 * S, -0.25 * H);
 
-PossibleLengths PossibleLengthsOf(const FloodRun& run) {
-  const hullform::HullModel& h = run.hull.hull;
-  return {h.StationPos(1), h.StationPos(h.StationCount), kPossibleLengthTolerance * run.task.ShipLength};
-}
+  // Frame from the first to the last station, base line to the highest point.
+  DrawLine(form, x1, 0, xN, 0, 1);
+  DrawLine(form, x1, H, xN, H, 1);
+  DrawLine(form, x1, 0, x1, H, 1);
+  DrawLine(form, xN, 0, xN, H, 1);
+  for (int i = 1; i <= NST; ++i) DrawLine(form, h.StationPos(i), 0, h.StationPos(i), H, 6);
 
-LengthCurve::LengthCurve(const FoundCurve& curve, CurveForm form)
-    : n_(curve.Fittable() ? curve.n : 0),
-      form_(form),
-      points_(curve),
-      spline_(numerics::MakeSplineTable(curve.n)),
-      monotone_(numerics::MakeSplineTable(curve.n)) {
-  for (int b = 1; b <= n_; ++b) spline_(1, b) = monotone_(1, b) = curve.length(b);
-  if (form_ == CurveForm::kGraphSpline) numerics::FitCubicSpline(n_, points_.X, spline_, 0, 0, kFloodableForms.splineGuards);
-  numerics::FitMonotoneCubic(n_, points_.X, monotone_);
-}
-
-double LengthCurve::Drawn(double x) const {
-  double y = kNoValue;
-  if (!Exists()) return y;
-  if (form_ == CurveForm::kGraphSpline) {
-    numerics::EvaluateSpline(n_, x, y, points_.X, spline_, kFloodableForms.splineEvaluation);
-  } else {
-    numerics::InterpolateCurve(n_, points_.X, points_.length, x, y, numerics::kSplineMethod,
-                               kFloodableForms.interpolationRule);
-  }
-  return y;
-}
-
-double LengthCurve::Monotone(double x) const {
-  double y = kNoValue;
-  if (Exists()) numerics::EvaluateSpline(n_, x, y, points_.X, monotone_, kFloodableForms.splineEvaluation);
-  return y;
-}
-
-int LengthCurve::IntervalOf(double x) const {
-  if (!Exists() || !(First() < x && x < Last())) return 0;
-  const int k = numerics::BisectKnots(points_.X, 1, n_, x);  // X(k) < x <= X(k + 1)
-  return x < points_.X(k + 1) ? k : 0;
-}
-
-void ForEachStep(double start, double end, int count, const std::function<void(double)>& step) {
-  const double s = (end - start) / count;
-  if (!(s > 0)) return;
-  for (int j = 1; j <= count; ++j) step(j == count ? end : start + j * s);
-}
-
-void KeepWithinPossible(const LengthCurve& curve, const PossibleLengths& range, std::vector<CurveSample>& polyline,
-                        std::vector<CurveSample>& lengths) {
-  if (!curve.Exists()) return;
-  Table<int> leaves(kLineTableSize);  // by interval
-  for (const std::vector<CurveSample>* samples : {&polyline, &lengths}) {
-    for (const CurveSample& s : *samples) {
-      const int k = curve.IntervalOf(s.x);
-      if (k != 0 && std::isfinite(s.l) && !range.Holds(s.x, s.l)) leaves(k) = 1;
+  // Bonjean curves, areas to a tenth.
+  for (int i = 1; i <= NST; ++i) {
+    const double x = h.StationPos(i);
+    for (int k = 2; k <= run.hull.LevelCount(i); ++k) {
+      DrawLine(form, x + run.hull.CumulativeSectionArea(i, k - 1) / kBonjeanPlotDivisor, run.hull.LevelHeight(i, k - 1),
+               x + run.hull.CumulativeSectionArea(i, k) / kBonjeanPlotDivisor, run.hull.LevelHeight(i, k), 5);
     }
   }
-  for (std::vector<CurveSample>* samples : {&polyline, &lengths}) {
-    for (CurveSample& s : *samples) {
-      const int k = curve.IntervalOf(s.x);
-      if (k != 0 && leaves(k) != 0 && std::isfinite(s.l)) s.l = curve.Monotone(s.x);
-    }
-  }
-  // A vertex at every point that a chord crosses where an interval either
-  // side of it has been replaced.
-  const FoundCurve& points = curve.Points();
-  std::vector<CurveSample> drawn;
-  for (const CurveSample& s : polyline) {
-    for (int k = 2; !drawn.empty() && k <= points.n - 1; ++k) {
-      if (drawn.back().x < points.X(k) && points.X(k) < s.x && (leaves(k - 1) != 0 || leaves(k) != 0))
-        drawn.push_back({points.X(k), points.length(k)});
-    }
-    drawn.push_back(s);
-  }
-  polyline = std::move(drawn);
-}
 
-DrawnCurve DrawCurveOver(const LengthCurve& curve, const PossibleLengths& range, double from, double to, int steps,
-                         double zoneStart, double zoneEnd, bool vertexAtZoneEnds) {
-  DrawnCurve drawn{{}, kNoValue, kNoValue};
-  if (!curve.Exists()) return drawn;
-  std::vector<CurveSample> ends{{zoneStart, curve.Drawn(zoneStart)}, {zoneEnd, curve.Drawn(zoneEnd)}};
-  const double a = std::max(from, curve.First());
-  const double b = std::min(to, curve.Last());
-  if (b > a) {
-    drawn.points.push_back({a, curve.Drawn(a)});
-    ForEachStep(from, to, steps, [&](double x) {
-      if (x <= a || drawn.points.back().x == b) return;
-      const double xe = std::min(x, b);
-      // A vertex at an end of the zone that this chord would pass over.
-      for (const CurveSample& e : ends) {
-        if (vertexAtZoneEnds && drawn.points.back().x < e.x && e.x < xe) drawn.points.push_back(e);
-      }
-      drawn.points.push_back({xe, curve.Drawn(xe)});
-    });
-  }
-  KeepWithinPossible(curve, range, drawn.points, ends);
-  drawn.lStart = ends[0].l;
-  drawn.lEnd = ends[1].l;
-  return drawn;
-}
+  // The trim lines and the load waterline, aft draft at the first station,
+  // fore draft at the last.
+  for (int m = 1; m <= run.task.TrimLineCount + 1; ++m)
+    DrawLine(form, x1, run.task.TrimDrafts(m, 1), xN, run.task.TrimDrafts(m, 2), 2);
 
-DrawnCurve CurveAsDrawn(const FloodRun& run, int p, const CurveDrawing& drawing) {
-  const LengthCurve curve(FoundCurvePoints(run, p), drawing.form);
-  const double zoneStart = run.task.ZoneStart(p), zoneEnd = run.task.ZoneEnd(p);
-  return DrawCurveOver(curve, PossibleLengthsOf(run), drawing.overZone ? zoneStart : curve.First(),
-                       drawing.overZone ? zoneEnd : curve.Last(), drawing.steps, zoneStart, zoneEnd,
-                       drawing.vertexAtZoneEnds);
-}
-
-ZoneCurves CurvesOfZones(const FloodRun& run, const CurveDrawing& drawing) {
-  ZoneCurves z;
-  for (int p = 1; p <= run.task.PermeabilityCount; ++p) {
-    const DrawnCurve& c = z.curves.emplace_back(CurveAsDrawn(run, p, drawing));
-    z.lStart(p) = c.lStart;
-    z.lEnd(p) = c.lEnd;
-  }
-  return z;
-}
-
-void ZoneBoundaryLines(const FloodRun& run, const Vec& lStart, const Vec& lEnd, const ZoneSegmentSink& sink) {
-  const TerminalLine aft = AftTerminal(run, lStart);
-  const TerminalLine fore = ForeTerminal(run, lEnd);
-  for (int p = 1; p <= run.task.PermeabilityCount - 1; ++p) {
-    const double e = run.task.ZoneEnd(p);
-    double h = kNoValue;
-    for (const double v : {lEnd(p), lStart(p + 1)}) {
-      if (std::isfinite(v) && !(v <= h)) h = v;  // the larger of the known lengths
-    }
-    // No curve reaches it: the terminal line over it.
-    if (!std::isfinite(h)) h = HeightOver(aft, e);
-    if (!std::isfinite(h)) h = HeightOver(fore, e);
-    if (std::isfinite(h)) sink(p, e, 0, e, h);
-  }
-}
-
-void AftTerminalLine(const FloodRun& run, const Vec& lStart, const SegmentSink& sink) {
-  const TerminalLine t = AftTerminal(run, lStart);
-  if (t.drawn) sink(t.x1, 0, t.x2, t.l2);
-}
-
-void ForeTerminalLine(const FloodRun& run, const Vec& lEnd, const SegmentSink& sink) {
-  const TerminalLine t = ForeTerminal(run, lEnd);
-  if (t.drawn) sink(t.x1, 0, t.x2, t.l2);
-}
-
-void CompartmentLines(const FloodRun& run, const SegmentSink& sink) {
-  const int nB = run.task.BulkheadCount;
-  const Vec& q = run.task.BulkheadPositions;
-  const Table2<double>& T = run.CompartmentTriangles;
-  for (int i = 1; i <= nB - 1; ++i) sink(q(i), 0, T(i, 1), T(i, 2));
-  for (int i = 2; i <= nB; ++i) sink(T(i - 1, 1), T(i - 1, 2), q(i), 0);
-}
-
-void CentreplaneOutline(const FloodRun& run, const std::function<void(bool starting)>& profile,
-                        const SegmentSink& contour, const SegmentSink& deck) {
-  const hullform::HullModel& h = run.hull.hull;
-  const double step = run.hull.MaxHalfBreadth / 40;
-  hullform::SectionSpline row;
+  // Stern and stem contours (position against height), the deck line and the
+  // joins of the deck to the contours' tops.
   for (const int r : {h.SternRow(), h.StemRow()}) {
-    hullform::SplineSectionWithKnuckles(r, h, row, kFloodableForms.sectionSpline);
-    profile(true);
-    hullform::WalkFittedRow(
-        row, step, [&](double xp, double zp, double x, double z) { contour(xp, zp, x, z); },
-        kFloodableForms.sectionSpline.evaluation);
-    profile(false);
+    for (int j = 2; j <= h.PointCount(r); ++j)
+      DrawLine(form, h.PointY(r, j - 1), h.PointZ(r, j - 1), h.PointY(r, j), h.PointZ(r, j), 2);
   }
-  DeckLine(run, deck);
-}
+  DeckLine(run, [&](double xa, double za, double xb, double zb) { DrawLine(form, xa, za, xb, zb, 2); });
 
-void DeckLine(const FloodRun& run, const SegmentSink& sink) {
-  const hullform::HullModel& h = run.hull.hull;
-  const int NST = h.StationCount;
-  for (int i = 1; i <= NST - 1; ++i) sink(h.StationPos(i), h.StationTop(i), h.StationPos(i + 1), h.StationTop(i + 1));
-  const int stern = h.SternRow(), stem = h.StemRow();
-  if (h.PointCount(stern) >= 1) {
-    const int j = h.PointCount(stern);
-    sink(h.StationPos(1), h.StationTop(1), h.PointY(stern, j), h.PointZ(stern, j));
-  }
-  if (h.PointCount(stem) >= 1) {
-    const int j = h.PointCount(stem);
-    sink(h.StationPos(NST), h.StationTop(NST), h.PointY(stem, j), h.PointZ(stem, j));
-  }
+  platform::StopIfConfirmed(session, "TRIM HATLARINDA EKSIKLIK veya YANLISLIK VAR MI E/H <H>");
 }
-
-// ----------------------------------------------------------------- the graphs
 
 VerticalExtent GraphExtent(double top, double bottom) {
   if (top == bottom) return {top + 0.5, bottom - 0.5};
@@ -350,12 +167,8 @@ void ShowPermeabilityGraphs(platform::Session& session, const FloodRun& run, int
   GraphOverTrimLines(session, run, t.TrimmedLcb, 1.5, 0.01, true, "TRIM HATTI LCB DEGERLERI (AP DEN) (m)", 2);
   GraphOverTrimLines(session, run, t.FloodedWaterLcg, 1.25, -0.1, false, "Xw - YARALI SU LCG DEGERLERI (AP DEN) (m)", 2);
 
-  const hullform::HullModel& h = run.hull.hull;
-  const int NST = h.StationCount;
+  const auto [h, NST, S, x1, xN] = StationsOf(run);
   const int n = run.task.TrimLineCount;
-  const double S = run.hull.StationSpan;
-  const double x1 = h.StationPos(1);
-  const double xN = h.StationPos(NST);
   platform::ConsoleForm& form = GraphForm(session);
 
   // Graph 4: the sectional areas of the trim lines along the ship.

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "graphs.hpp"
 #include "common/drawing/dialect.hpp"
+#include "drawing_lines.hpp"
 #include "forms.hpp"
+#include "length_curve.hpp"
 
 namespace flood {
 

@@ -1,24 +1,14 @@
 #pragma once
-// The trim lines: their preview over the hull, the volume and centre of
-// buoyancy under each, and the volume and centre of the water that sinks the
-// ship from the load waterline to each.
+// The trim lines: the volume and centre of buoyancy under each, and the
+// volume and centre of the water that sinks the ship from the load waterline
+// to each.  Computed here as values; trim_lines_report prints them and
+// trim_lines_step runs them as steps of the run.
 
 #include <vector>
 
-#include "common/platform/form.hpp"
-#include "common/platform/output_file.hpp"
-#include "common/platform/session.hpp"
 #include "run.hpp"
 
 namespace flood {
-
-// The console form of the run's graphs.
-platform::ConsoleForm& GraphForm(platform::Session& session);
-
-// Draws the stations, their Bonjean curves, the trim lines, the load waterline
-// and the ship's outline, and asks whether a trim line is missing or wrong
-// (a yes ends the run).
-void PreviewTrimLines(platform::Session& session, const FloodRun& run);
 
 // The spline work tables of the level interpolation, which its parabola
 // leaves untouched.
@@ -84,23 +74,27 @@ struct TrimmedLine {
 };
 // Every trim line and the load waterline cut, line m at m - 1.
 std::vector<TrimmedLine> CutTrimLines(const FloodRun& run);
+// The run's tables of the trim lines from their cuts (line m at m - 1, the
+// load waterline last): each line's sectional areas at the NST stations,
+// volume and centre, and the local drafts of the last line cut.
+void KeepTrimmedLines(const std::vector<TrimmedLine>& lines, int NST, TrimResults& trim);
 
-// For each trim line and the load waterline (row nTrim + 1): the local drafts
-// and sectional areas at the stations, the volume and its centre, and one
-// report block.  A line that encloses no volume is refused before any block
-// is written, naming its line of the task file and its drafts (data error).
-void TrimmedDisplacements(platform::Session& session, platform::OutputFile& report, FloodRun& run);
+// A trim line holds flooded water when it encloses more than the load
+// waterline's volume V0.  Within a millionth of the line's volume the two
+// volumes are the same (the integrations of two lines of one mean draft
+// differ in their last digits).
+bool HoldsFloodedWater(const TrimResults& trim, int m, double V0);
 
 // The flooded water of trim lines 1..nTrim from their volumes and centres
 // and those of the load waterline (row nTrim + 1), line m at m - 1.
 std::vector<FloodedWater> FloodedWaterOfTrimLines(const TrimResults& trim, int TrimLineCount);
+// The run's tables of the flooded water of trim lines 1..water.size(): its
+// volume, its centre, and the shift of the line's centre of buoyancy from the
+// load waterline's (row water.size() + 1).
+void KeepFloodedWater(const std::vector<FloodedWater>& water, TrimResults& trim);
 
-// The flooded water of each trim line: v2 = V(m) - V(load waterline) and its
-// centre xw from the moment balance V(m) LCB(m) = V(SLL) LCB(SLL) + v2 xw.
-// A trim line that does not hold more than the load waterline, or a centre
-// outside the stations, ends the run (data error), each after its error
-// block in the report: the trim lines with their flooded volumes, or with
-// their centres; the run's tables take the flooded water once it passes.
-void ComputeFloodedWater(platform::Session& session, platform::OutputFile& report, FloodRun& run);
+// A flooded-water centre outside the stations x1..xN; the end stations
+// themselves are within.
+bool OutsideStations(double xw, double x1, double xN);
 
 }  // namespace flood

@@ -126,6 +126,13 @@ enum InterpolationMethod : int { kChordMethod = 1, kParabolaMethod = 2, kSplineM
 void InterpolateCurve(int n, const Vec& X, const Vec& Y, Vec& knotWork, SplineTable& coefWork, double x0,
                       double& y0, int method, const CurveInterpolationRule& rule);
 
+// The spline method (3) of InterpolateCurve at x0 on the spline already
+// fitted through the curve (FitCubicSpline of X(1..n), Y(1..n) with
+// rule.splineGuards, not-a-knot ends), without fitting it again: the same
+// value, for a caller that reads one curve at many abscissae.
+void InterpolateCurveOnSpline(int n, const Vec& X, const Vec& Y, const SplineTable& fitted, double x0, double& y0,
+                              const CurveInterpolationRule& rule);
+
 // The same with work tables of its own (the cross-curves and floodable-length
 // programs' six-argument form).
 void InterpolateCurve(int n, const Vec& X, const Vec& Y, double x0, double& y0, int method,

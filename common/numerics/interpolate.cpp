@@ -19,15 +19,19 @@ constexpr double kLineTolerance = 0.00001;
 
 bool IsCurveMethod(int method) { return method == kChordMethod || method == kParabolaMethod || method == kSplineMethod; }
 
-}  // namespace
-
-void InterpolateCurve(int n, const Vec& X, const Vec& Y, Vec& knotWork, SplineTable& coefWork, double x0,
-                      double& y0, int method, const CurveInterpolationRule& rule) {
-  if (n <= 0 || !IsCurveMethod(method)) return;
+// What InterpolateCurve settles before its method (n >= 1): the interval k
+// that holds x0, or that nothing is left to do (`settled`): x0 outside the
+// curve or in no interval, a single point, a flat interval (y0 its value),
+// a two-point curve (y0 on its straight line).
+struct Bracket {
+  bool settled;
+  int k;
+};
+Bracket BracketOf(int n, const Vec& X, const Vec& Y, double x0, double& y0, const CurveInterpolationRule& rule) {
   if (n == 1) {
     // A single point: its ordinate there, nothing elsewhere.
     if (x0 == X(1)) y0 = Y(1);
-    return;
+    return {true, 0};
   }
 
   // Bracketing interval: the last one that holds x0, searched from the end.
@@ -38,12 +42,12 @@ void InterpolateCurve(int n, const Vec& X, const Vec& Y, Vec& knotWork, SplineTa
   }
   if (rule.leftOpenIntervals && x0 == X(1)) k = 1;
 
-  if (x0 < X(1) || x0 > X(n)) return;
-  if (k == 0) return;  // no interval holds x0 (abscissae out of order)
+  if (x0 < X(1) || x0 > X(n)) return {true, 0};
+  if (k == 0) return {true, 0};  // no interval holds x0 (abscissae out of order)
 
   if (std::fabs(Y(k + 1) - Y(k)) < kFlatIntervalTolerance) {
     y0 = Y(k);
-    return;
+    return {true, k};
   }
 
   if (n == 2) {
@@ -51,8 +55,19 @@ void InterpolateCurve(int n, const Vec& X, const Vec& Y, Vec& knotWork, SplineTa
     const double dx = X(2) - X(1);
     const double b = std::fabs(dx) < kGroupTolerance ? 0.0 : (Y(2) - Y(1)) / dx;
     y0 = Y(1) + b * (x0 - X(1));
-    return;
+    return {true, k};
   }
+  return {false, k};
+}
+
+}  // namespace
+
+void InterpolateCurve(int n, const Vec& X, const Vec& Y, Vec& knotWork, SplineTable& coefWork, double x0,
+                      double& y0, int method, const CurveInterpolationRule& rule) {
+  if (n <= 0 || !IsCurveMethod(method)) return;
+  const Bracket bracket = BracketOf(n, X, Y, x0, y0, rule);
+  if (bracket.settled) return;
+  const int k = bracket.k;
 
   if (method == kSplineMethod) {
     if (knotWork.Upper() < n) knotWork.Resize(n);
@@ -98,6 +113,12 @@ void InterpolateCurve(int n, const Vec& X, const Vec& Y, Vec& knotWork, SplineTa
       std::fabs(den) < kGroupTolerance * h * h * h ? 0.0 : (R * R * (yL - yM) - L * L * (yR - yM)) / den;
   const double c = L * L < kGroupTolerance * h * h ? 0.0 : (yL - yM - b * L) / (L * L);
   y0 = yM + (b * u + c * (u * u));
+}
+
+void InterpolateCurveOnSpline(int n, const Vec& X, const Vec& Y, const SplineTable& fitted, double x0, double& y0,
+                              const CurveInterpolationRule& rule) {
+  if (n <= 0 || BracketOf(n, X, Y, x0, y0, rule).settled) return;
+  EvaluateSpline(n, x0, y0, X, fitted, SplineEvaluation{});
 }
 
 void InterpolateCurve(int n, const Vec& X, const Vec& Y, double x0, double& y0, int method,

@@ -18,6 +18,7 @@
 #include "floodable/trials.hpp"
 #include "floodable/trim_line_areas.hpp"
 #include "floodable/trim_lines.hpp"
+#include "floodable/trim_lines_step.hpp"
 #include "wigley_fixture.hpp"
 
 namespace flood {
@@ -75,6 +76,38 @@ TEST(TrimLinesTest, VolumesCentresAndFloodedWaterOfTheBox) {
     EXPECT_NEAR(run.trim.FloodedWaterLcg(m), expected[m - 1][3], 0.001) << m;
     // The trials' area curve of the line holds the line's volume.
     EXPECT_NEAR(TrimLineAreas(run, m).Volume(), expected[m - 1][0], 0.001) << m;
+  }
+}
+
+// The trim lines computed as values, without a session or a report: each
+// line's volume and centre are those of the box's trapezoid of drafts, the
+// load waterline last, and kept in the run's tables they give the flooded
+// water of each line from the moment balance.
+TEST(TrimLinesTest, TheTrimLinesAreValuesBeforeTheyAreReported) {
+  FloodRun run = BoxRun();
+  const std::vector<TrimmedLine> cut = CutTrimLines(run);
+  std::vector<Drafts> drafts = BoxTrimLines();
+  drafts.push_back({kLoadDraft, kLoadDraft});
+  ASSERT_EQ(cut.size(), 6u);
+  for (int m = 1; m <= 6; ++m) {
+    const Drafts& d = drafts[static_cast<std::size_t>(m - 1)];
+    const TrimmedLine& line = cut[static_cast<std::size_t>(m - 1)];
+    EXPECT_EQ(line.aftDraft, d.aft) << m;
+    EXPECT_EQ(line.foreDraft, d.fore) << m;
+    EXPECT_NEAR(line.cut.volume, Volume(d), 1e-9 * Volume(d)) << m;
+    EXPECT_NEAR(line.lcb, Lcb(d), 1e-9 * kLength) << m;
+  }
+  KeepTrimmedLines(cut, run.hull.hull.StationCount, run.trim);
+  EXPECT_EQ(run.trim.TrimSectionArea(2, 4), cut[1].cut.area(4));
+  EXPECT_EQ(run.trim.TrimmedVolume(6), cut[5].cut.volume);
+  const std::vector<FloodedWater> water = FloodedWaterOfTrimLines(run.trim, 5);
+  ASSERT_EQ(water.size(), 5u);
+  KeepFloodedWater(water, run.trim);
+  for (int m = 1; m <= 5; ++m) {
+    const Drafts& d = drafts[static_cast<std::size_t>(m - 1)];
+    EXPECT_NEAR(run.trim.FloodedWaterVolume(m), FloodedVolume(d), 1e-9 * Volume(d)) << m;
+    EXPECT_NEAR(run.trim.FloodedWaterLcg(m), FloodedCentre(d), 1e-6 * kLength) << m;
+    EXPECT_NEAR(run.trim.LcbShift(m), Lcb(d) - kLength / 2, 1e-9 * kLength) << m;
   }
 }
 

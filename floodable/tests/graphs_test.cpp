@@ -14,7 +14,8 @@
 #include "floodable/compartments.hpp"
 #include "floodable/driver.hpp"
 #include "floodable/graphs.hpp"
-#include "floodable/trim_lines.hpp"
+#include "floodable/length_curve.hpp"
+#include "floodable/trim_lines_step.hpp"
 
 namespace flood {
 namespace {

@@ -12,7 +12,7 @@
 #include "floodable/driver.hpp"
 #include "floodable/loading.hpp"
 #include "floodable/task_file.hpp"
-#include "floodable/trim_lines.hpp"
+#include "floodable/trim_lines_step.hpp"
 #include "tests/support/example_runs.hpp"
 
 namespace flood {

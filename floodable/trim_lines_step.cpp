@@ -1,0 +1,103 @@
+// The trim lines as steps of the run.
+#include "trim_lines_step.hpp"
+
+#include <string>
+#include <vector>
+
+#include "common/platform/blanks.hpp"
+#include "common/platform/number_format.hpp"
+#include "common/platform/prompts.hpp"
+#include "common/platform/run_stop.hpp"
+#include "forms.hpp"
+#include "trim_lines.hpp"
+#include "trim_lines_report.hpp"
+
+namespace flood {
+
+namespace {
+
+constexpr const char* kCentreOutsideMessage = "Yarali Su LCG degerlerinde hata olustu. Draftlari yeniden girmek gerek";
+
+std::string Shown(double v) { return platform::MessageNumber(v); }
+
+// The message of flooded-water centres outside the stations x1..xN: the
+// error's own sentence, then each trim line whose centre lies outside, by its
+// number and name, with its centre, so that the user knows which drafts to
+// give again.
+std::string CentreOutsideMessage(const NameTable& names, const std::vector<FloodedWater>& water, double x1, double xN) {
+  const auto metres = [](double x) { return platform::TrimBlanks(FormatNumber(x, 4, 3)) + " m"; };
+  std::string lines;
+  for (std::size_t b = 1; b <= water.size(); ++b) {
+    const double xw = water[b - 1].centre;
+    if (!OutsideStations(xw, x1, xN)) continue;
+    const int m = static_cast<int>(b);
+    lines += (lines.empty() ? "" : ", ") + std::string("Trim hatti ") + std::to_string(m) + " (" + names(m) +
+             ") yarali su LCG = " + metres(xw);
+  }
+  return std::string(kCentreOutsideMessage) + ": " + lines + "; yarali su LCG postalar arasinda (" + metres(x1) +
+         " ile " + metres(xN) + ") olmalidir.";
+}
+
+}  // namespace
+
+void TrimmedDisplacements(platform::Session& session, platform::OutputFile& report, FloodRun& run) {
+  const hullform::HullModel& h = run.hull.hull;
+  const int n = run.task.TrimLineCount;
+  const std::vector<TrimmedLine> lines = CutTrimLines(run);
+
+  // A waterline below the whole hull holds no water to sink to or from,
+  // and every centre and length that follows would divide by its volume:
+  // refused before any line is reported.
+  for (int m = 1; m <= n + 1; ++m) {
+    const TrimmedLine& line = lines[static_cast<std::size_t>(m - 1)];
+    if (line.cut.hasVolume) continue;
+    const std::string name =
+        m <= n ? "trim hatti " + std::to_string(m) + " (" + platform::TrimBlanks(run.trim.TrimLineNames(m)) + ")"
+               : std::string("yuk su hatti");
+    platform::RefuseTaskValue(session, kTaskFileName, TrimLineTaskLine(n, m),
+                              name + ", kic drafti " + Shown(line.aftDraft) + " m, bas drafti " +
+                                  Shown(line.foreDraft) + " m, tekne icinde hic hacim kapsamiyor (hacim " +
+                                  platform::TrimBlanks(FormatNumber(line.cut.volume, 5, 2)) +
+                                  " m3): su hatti teknenin tabanindan yukarida olmalidir.");
+  }
+
+  for (int m = 1; m <= n + 1; ++m) WriteTrimmedLineBlock(report, h, m, lines[static_cast<std::size_t>(m - 1)]);
+  KeepTrimmedLines(lines, h.StationCount, run.trim);
+}
+
+void ComputeFloodedWater(platform::Session& session, platform::OutputFile& report, FloodRun& run) {
+  const int n = run.task.TrimLineCount;
+  TrimResults& t = run.trim;
+  const double V0 = t.TrimmedVolume(n + 1);
+
+  // The water that sinks the ship to a trim line is what that line holds more
+  // than the load waterline; a line holding no more cannot be reached by
+  // flooding, and its centre would divide by zero.
+  for (int m = 1; m <= n; ++m) {
+    if (!HoldsFloodedWater(t, m, V0)) {
+      const std::string message = "Trim hatti " + std::to_string(m) + " (" + t.TrimLineNames(m) +
+                                  ") yuk su hattindan (" + FormatNumber(V0, 5, 2) + " m3) fazla hacim kapsamiyor (" +
+                                  FormatNumber(t.TrimmedVolume(m), 5, 2) +
+                                  " m3): yarali su hacmi sifirdan buyuk olmalidir. Draftlari yeniden girmek gerek.";
+      WriteFloodedVolumeErrorBlock(report, run, message);
+      platform::StopWithDataMessage(session, message, "Data giris hatasi");
+    }
+  }
+
+  const std::vector<FloodedWater> water = FloodedWaterOfTrimLines(t, n);
+  const hullform::HullModel& h = run.hull.hull;
+  const double x1 = h.StationPos(1);
+  const double xN = h.StationPos(h.StationCount);
+  for (const FloodedWater& w : water) {
+    if (OutsideStations(w.centre, x1, xN)) {
+      const std::string message = CentreOutsideMessage(t.TrimLineNames, water, x1, xN);
+      session.MessageBox(message, "MsgBox - Hata gösterimi");
+      WriteCentreErrorBlock(report, water, x1, xN, message);
+      platform::StopForShownDataError(message);
+    }
+  }
+
+  KeepFloodedWater(water, t);
+}
+
+}  // namespace flood

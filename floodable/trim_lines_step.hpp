@@ -1,0 +1,25 @@
+#pragma once
+// The trim lines as steps of the run: each line cut, checked, reported and
+// kept in the run's tables, then the flooded water of each.
+
+#include "common/platform/output_file.hpp"
+#include "common/platform/session.hpp"
+#include "run.hpp"
+
+namespace flood {
+
+// For each trim line and the load waterline (row nTrim + 1): the local drafts
+// and sectional areas at the stations, the volume and its centre, and one
+// report block.  A line that encloses no volume is refused before any block
+// is written, naming its line of the task file and its drafts (data error).
+void TrimmedDisplacements(platform::Session& session, platform::OutputFile& report, FloodRun& run);
+
+// The flooded water of each trim line: v2 = V(m) - V(load waterline) and its
+// centre xw from the moment balance V(m) LCB(m) = V(SLL) LCB(SLL) + v2 xw.
+// A trim line that does not hold more than the load waterline, or a centre
+// outside the stations, ends the run (data error), each after its error
+// block in the report: the trim lines with their flooded volumes, or with
+// their centres; the run's tables take the flooded water once it passes.
+void ComputeFloodedWater(platform::Session& session, platform::OutputFile& report, FloodRun& run);
+
+}  // namespace flood
