@@ -17,6 +17,7 @@
 #include "cross_curves_drawing.hpp"
 #include "cross_data_file.hpp"
 #include "cross_table.hpp"
+#include "cross_table_report.hpp"
 #include "curve_window.hpp"
 #include "forms.hpp"
 #include "range_questions.hpp"
@@ -67,6 +68,33 @@ std::string NoRangeReason(const CrossRun& run, const Range& admissible, bool sho
            " ton) secilecek bir genislikte degil; capraz stabilite degerleri interpole edilmedi.";
   }
   return "";
+}
+
+// The blocks of every heel angle and the legend.
+void PrintInterpolatedTable(platform::OutputFile& report, const CrossRun& run, const CrossCurveTables& t) {
+  for (int i = 1; i <= run.run.NA; ++i) {
+    for (int k = 0; k < 3; ++k) report.Line();
+    report.Line(" INTERPOLE EDILMIS CAPRAZ STABILITE DEGERLERI");
+    report.Line(" MEYIL ACISI = " + FormatNumber(run.task.HeelAngles(i), 2, 2) + " DERECE");
+    report.Line(kRule);
+    report.Line(" DEPLASMAN        KN          VCB         TCB         LCB )  ");
+    report.Line("   (ton)        (metre)     (metre)     (metre)     (metre)  ");
+    report.Line(kRule);
+    for (int j = 1; j <= run.run.NWL; ++j) {
+      PrintCrossCurveRow(report, t, i, j, [&] {
+        return "interpole capraz egri degeri, meyil " + std::to_string(i) + ", satir " + std::to_string(j);
+      });
+    }
+    report.Line(kRule);
+  }
+  for (int k = 0; k < 3; ++k) report.Line();
+  report.Line(kRule);
+  report.Line(" ======  ACIKLAMALAR  ===================================== ");
+  report.Line("  KN : DOGRULTUCU MOMENT KOLU DEGERI (BL DEN GECEN EKSENE GORE)");
+  report.Line(" VCB : SEPHIYE MERKEZININ DUSEY YERI");
+  report.Line(" TCB : SEPHIYE MERKEZININ YATAY YERI");
+  report.Line(" LCB : SEPHIYE MERKEZININ BOYUNA YERI (AP'DEN)");
+  report.Line(kRule);
 }
 
 }  // namespace
@@ -178,36 +206,7 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
 
   // Every heel angle at the same evenly spaced displacements.
   const CrossCurveTables t = RetabulateAtDisplacements(run, lo, hi);
-
-  for (int i = 1; i <= NA; ++i) {
-    for (int k = 0; k < 3; ++k) report.Line();
-    report.Line(" INTERPOLE EDILMIS CAPRAZ STABILITE DEGERLERI");
-    report.Line(" MEYIL ACISI = " + FormatNumber(run.task.HeelAngles(i), 2, 2) + " DERECE");
-    report.Line(kRule);
-    report.Line(" DEPLASMAN        KN          VCB         TCB         LCB )  ");
-    report.Line("   (ton)        (metre)     (metre)     (metre)     (metre)  ");
-    report.Line(kRule);
-    for (int j = 1; j <= NWL; ++j) {
-      RequireFiniteValues(report.DisplayName(),
-                          {t.CrossCurveDisplacement(i, j), t.CrossCurveKN(i, j), t.CrossCurveVCB(i, j),
-                           t.CrossCurveTCB(i, j), t.CrossCurveLCB(i, j)},
-                          [&] { return "interpole capraz egri degeri, meyil " + std::to_string(i) + ", satir " +
-                                       std::to_string(j); });
-      report.Line(" " + FormatNumber(t.CrossCurveDisplacement(i, j), 5, 3) + "     " +
-                  FormatNumber(t.CrossCurveKN(i, j), 3, 3) + "     " + FormatNumber(t.CrossCurveVCB(i, j), 3, 3) +
-                  "     " + FormatNumber(t.CrossCurveTCB(i, j), 3, 3) + "     " +
-                  FormatNumber(t.CrossCurveLCB(i, j), 3, 3));
-    }
-    report.Line(kRule);
-  }
-  for (int k = 0; k < 3; ++k) report.Line();
-  report.Line(kRule);
-  report.Line(" ======  ACIKLAMALAR  ===================================== ");
-  report.Line("  KN : DOGRULTUCU MOMENT KOLU DEGERI (BL DEN GECEN EKSENE GORE)");
-  report.Line(" VCB : SEPHIYE MERKEZININ DUSEY YERI");
-  report.Line(" TCB : SEPHIYE MERKEZININ YATAY YERI");
-  report.Line(" LCB : SEPHIYE MERKEZININ BOYUNA YERI (AP'DEN)");
-  report.Line(kRule);
+  PrintInterpolatedTable(report, run, t);
   return t;
 }
 
