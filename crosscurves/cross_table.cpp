@@ -1,4 +1,4 @@
-// Integration along the length, and the floating points of a heel angle.
+// Integration along the length, and the floating rows of a heel angle.
 #include "cross_table.hpp"
 
 #include <cmath>
@@ -46,17 +46,32 @@ void TabulateCrossCurvesForAngle(const SectionTables& sections, int NST, const V
   }
 }
 
-int FloatingPoints(const Table2<double>& displacement, int i, int count, const Table2<double>& values, Vec& X,
-                   Vec& Y) {
+namespace {
+
+// Walks the floating rows of heel angle i: their displacements into X, and
+// take(p, j) for point p at row j.
+template <class Take>
+int WalkFloatingRows(const Table2<double>& displacement, int i, int count, Vec& X, const Take& take) {
   int m = 0;
   for (int j = 1; j <= count; ++j) {
     const double d = displacement(i, j);
     if (!CarriesHull(d) || (m > 0 && !(d > X(m)))) continue;
     ++m;
     X(m) = d;
-    Y(m) = values(i, j);
+    take(m, j);
   }
   return m;
+}
+
+}  // namespace
+
+int FloatingRows(const Table2<double>& displacement, int i, int count, Table<int>& rows, Vec& X) {
+  return WalkFloatingRows(displacement, i, count, X, [&](int p, int j) { rows(p) = j; });
+}
+
+int FloatingPoints(const Table2<double>& displacement, int i, int count, const Table2<double>& values, Vec& X,
+                   Vec& Y) {
+  return WalkFloatingRows(displacement, i, count, X, [&](int p, int j) { Y(p) = values(i, j); });
 }
 
 }  // namespace cross

@@ -21,8 +21,11 @@ inline bool CarriesHull(double displacement) { return displacement > 0; }
 
 // The rows 1..count of heel angle i whose waterline carries the hull, each
 // above the one before (a line above the whole hull repeats the last): the
-// points an interpolation along the curve may use.  X receives their
-// displacements and Y their entries of `values`; returns their number.
+// points an interpolation along the curve may use.  rows receives their row
+// numbers and X their displacements; returns their number.
+int FloatingRows(const Table2<double>& displacement, int i, int count, Table<int>& rows, Vec& X);
+
+// The same points with their entries of `values` in Y.
 int FloatingPoints(const Table2<double>& displacement, int i, int count, const Table2<double>& values, Vec& X,
                    Vec& Y);
 

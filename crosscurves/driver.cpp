@@ -127,12 +127,12 @@ void RunCrossCurvesProgram(platform::Session& session) {
   // interpolated table's step; when the data file is written they take them
   // from it, read back equal.
   CrossCurveData curves = CrossCurvesOfRun(run, tables);
-  if (TaskAnswerIsYes(t.CrossCurveDrawingAnswer)) {
+  if (t.AsksCrossCurveDrawing()) {
     WriteCrossCurveDataFile(session, t.OUTDIR, curves);
     curves = ReadCrossCurveDataFile(session, t.OUTDIR);
     DrawCrossCurves(session, form, run);
   }
-  if (TaskAnswerIsYes(t.GzCurveAnswer)) DrawRightingLeverCurve(session, form, report, run, curves);
+  if (t.AsksGzCurve()) DrawRightingLeverCurve(session, form, report, run, curves);
 }
 
 }  // namespace cross

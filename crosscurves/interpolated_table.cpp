@@ -21,7 +21,6 @@
 #include "curve_window.hpp"
 #include "forms.hpp"
 #include "range_questions.hpp"
-#include "task_file.hpp"
 
 namespace cross {
 
@@ -32,6 +31,25 @@ constexpr const char* kRule = " ================================================
 // A fraction of a data range; a range of no width counts as 1.
 double Fraction(double v, double lo, double hi) { return (v - lo) / (hi > lo ? hi - lo : 1.0); }
 
+// The floating rows of each heel angle of the computed tables (FloatingRows),
+// found once for the range that can be asked and for the re-tabulation.
+struct AngleRows {
+  int m = 0;
+  Table<int> rows;
+  Vec X;
+};
+std::vector<AngleRows> FloatingRowsOfRun(const CrossRun& run) {
+  const int NWL = run.run.NWL;
+  std::vector<AngleRows> angles(static_cast<std::size_t>(run.run.NA));
+  for (int i = 1; i <= run.run.NA; ++i) {
+    AngleRows& a = angles[static_cast<std::size_t>(i - 1)];
+    a.rows = Table<int>(NWL);
+    a.X = Vec(NWL);
+    a.m = FloatingRows(run.results.CrossCurveDisplacement, i, NWL, a.rows, a.X);
+  }
+  return angles;
+}
+
 // The displacements every heel angle's floating rows cover; a heel angle
 // without such a row leaves none (`bare` is then its number).
 struct Range {
@@ -39,14 +57,13 @@ struct Range {
   int bare = 0;
   bool Empty() const { return !(hi >= lo); }
 };
-Range CommonRange(const CrossRun& run) {
+Range CommonRange(const std::vector<AngleRows>& angles) {
   Range r{-HUGE_VAL, HUGE_VAL};
-  Vec X(kMaxWaterlines), Y(kMaxWaterlines);
-  for (int i = 1; i <= run.run.NA; ++i) {
-    const int m = FloatingPoints(run.results.CrossCurveDisplacement, i, run.run.NWL, run.results.CrossCurveKN, X, Y);
-    if (m == 0) return {1, 0, i};
-    r.lo = std::max(r.lo, X(1));
-    r.hi = std::min(r.hi, X(m));
+  for (std::size_t k = 0; k < angles.size(); ++k) {
+    const AngleRows& a = angles[k];
+    if (a.m == 0) return {1, 0, static_cast<int>(k) + 1};
+    r.lo = std::max(r.lo, a.X(1));
+    r.hi = std::min(r.hi, a.X(a.m));
   }
   return r;
 }
@@ -68,6 +85,36 @@ std::string NoRangeReason(const CrossRun& run, const Range& admissible, bool sho
            " ton) secilecek bir genislikte degil; capraz stabilite degerleri interpole edilmedi.";
   }
   return "";
+}
+
+// The run's cross curves re-tabulated at NWL evenly spaced displacements from
+// lo to hi, each value on the straight line between the two computed rows
+// around it (held at the end row beyond a heel angle's floating rows).
+CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, const std::vector<AngleRows>& angles, double lo,
+                                           double hi) {
+  const int NA = run.run.NA;
+  const int NWL = run.run.NWL;
+  const CrossCurveTables& computed = run.results;
+  CrossCurveTables t = computed;
+  Vec d(NWL);
+  for (int j = 1; j <= NWL; ++j) d(j) = j == NWL ? hi : lo + (j - 1) * (hi - lo) / (NWL - 1);
+  Table2<double> CrossCurveTables::*const quantities[] = {
+      &CrossCurveTables::CrossCurveKN, &CrossCurveTables::CrossCurveVCB, &CrossCurveTables::CrossCurveTCB,
+      &CrossCurveTables::CrossCurveLCB};
+  Vec Y(NWL);
+  for (int i = 1; i <= NA; ++i) {
+    const AngleRows& a = angles[static_cast<std::size_t>(i - 1)];
+    for (const auto q : quantities) {
+      for (int p = 1; p <= a.m; ++p) Y(p) = (computed.*q)(i, a.rows(p));
+      for (int j = 1; j <= NWL; ++j) {
+        double v = Y(1);
+        numerics::InterpolateInTable(a.m, std::clamp(d(j), a.X(1), a.X(a.m)), v, a.X, Y);
+        (t.*q)(i, j) = v;
+      }
+    }
+    for (int j = 1; j <= NWL; ++j) t.CrossCurveDisplacement(i, j) = d(j);
+  }
+  return t;
 }
 
 // The blocks of every heel angle and the legend.
@@ -98,31 +145,6 @@ void PrintInterpolatedTable(platform::OutputFile& report, const CrossRun& run, c
 }
 
 }  // namespace
-
-CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, double lo, double hi) {
-  const int NA = run.run.NA;
-  const int NWL = run.run.NWL;
-  const CrossCurveTables& computed = run.results;
-  CrossCurveTables t = computed;
-  Vec d(NWL);
-  for (int j = 1; j <= NWL; ++j) d(j) = j == NWL ? hi : lo + (j - 1) * (hi - lo) / (NWL - 1);
-  Table2<double> CrossCurveTables::*const quantities[] = {
-      &CrossCurveTables::CrossCurveKN, &CrossCurveTables::CrossCurveVCB, &CrossCurveTables::CrossCurveTCB,
-      &CrossCurveTables::CrossCurveLCB};
-  Vec X(NWL), Y(NWL);
-  for (int i = 1; i <= NA; ++i) {
-    for (const auto q : quantities) {
-      const int m = FloatingPoints(computed.CrossCurveDisplacement, i, NWL, computed.*q, X, Y);
-      for (int j = 1; j <= NWL; ++j) {
-        double v = Y(1);
-        numerics::InterpolateInTable(m, std::clamp(d(j), X(1), X(m)), v, X, Y);
-        (t.*q)(i, j) = v;
-      }
-    }
-    for (int j = 1; j <= NWL; ++j) t.CrossCurveDisplacement(i, j) = d(j);
-  }
-  return t;
-}
 
 CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session, platform::ConsoleForm& form,
                                                       platform::OutputFile& report, const CrossRun& run) {
@@ -163,7 +185,8 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
   // The range: numbers, the largest above the smallest, within the floating
   // rows of every heel angle.  The boxes show the ends of that range rounded
   // inward at the report's decimals.
-  const Range admissible = CommonRange(run);
+  const std::vector<AngleRows> angles = FloatingRowsOfRun(run);
+  const Range admissible = CommonRange(angles);
   const std::optional<ShownRange> shown =
       admissible.Empty() ? std::nullopt : InwardRange(admissible.lo, admissible.hi);
   const std::string why = NoRangeReason(run, admissible, shown.has_value());
@@ -176,7 +199,7 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
   // displacement outside every range that can be asked is the task file's
   // own fault, said by the GZ step.)
   const double D = run.task.RequestedDisplacement;
-  const bool keepsGz = TaskAnswerIsYes(run.task.GzCurveAnswer) && D >= admissible.lo && D <= admissible.hi;
+  const bool keepsGz = run.task.AsksGzCurve() && D >= admissible.lo && D <= admissible.hi;
   ShownValue low = shown->low, high = shown->high;
   // Pre-filled so that the boxes' own texts are taken: a displacement within
   // the rounding of an end of the range is shown as it is.
@@ -205,7 +228,7 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
   for (const char* label : {"Label3", "Label4", "Label5", "Label6"}) form.Label(label).caption = " ";
 
   // Every heel angle at the same evenly spaced displacements.
-  const CrossCurveTables t = RetabulateAtDisplacements(run, lo, hi);
+  const CrossCurveTables t = RetabulateAtDisplacements(run, angles, lo, hi);
   PrintInterpolatedTable(report, run, t);
   return t;
 }
