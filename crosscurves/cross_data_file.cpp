@@ -10,6 +10,7 @@
 #include "common/platform/output_file.hpp"
 #include "common/platform/session.hpp"
 #include "cross_table.hpp"
+#include "finite_values.hpp"
 
 namespace cross {
 

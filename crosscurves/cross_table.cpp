@@ -1,8 +1,7 @@
-// Integration along the length and the block of one heel angle.
+// Integration along the length, and the floating rows of a heel angle.
 #include "cross_table.hpp"
 
 #include <cmath>
-#include <string>
 
 #include "common/numerics/curves.hpp"
 #include "forms.hpp"
@@ -47,39 +46,32 @@ void TabulateCrossCurvesForAngle(const SectionTables& sections, int NST, const V
   }
 }
 
-void PrintCrossCurvesForAngle(platform::OutputFile& report, const CrossCurveTables& results, double PHI, int NWL,
-                              int k) {
-  report.Line();
-  report.Line();
-  if (!(PHI > kUprightPrintLimit)) return;
-  report.Line("MEYIL ACISI : " + FormatNumber(PHI, 2, 2) + " derece");
-  report.Line(" DEPLASMAN        KN          VCB         TCB         LCB    ");
-  report.Line("   (ton)        (metre)     (metre)     (metre)     (metre)  ");
-  report.Line(kCrossTableRule);
-  for (int j = 1; j <= NWL; ++j) {
-    const double D = results.CrossCurveDisplacement(k, j), KN = results.CrossCurveKN(k, j);
-    const double VCB = results.CrossCurveVCB(k, j), TCB = results.CrossCurveTCB(k, j);
-    const double LCB = results.CrossCurveLCB(k, j);
-    RequireFiniteValues(report.DisplayName(), {D, KN, VCB, TCB, LCB}, [&] {
-      return "capraz egri degeri, meyil " + FormatNumber(PHI, 2, 2) + ", su hatti " + std::to_string(j);
-    });
-    report.Line(" " + FormatNumber(D, 5, 3) + "     " + FormatNumber(KN, 3, 3) + "     " + FormatNumber(VCB, 3, 3) +
-                "     " + FormatNumber(TCB, 3, 3) + "     " + FormatNumber(LCB, 3, 3));
-  }
-  report.Line(kCrossTableRule);
-}
+namespace {
 
-int FloatingPoints(const Table2<double>& displacement, int i, int count, const Table2<double>& values, Vec& X,
-                   Vec& Y) {
+// Walks the floating rows of heel angle i: their displacements into X, and
+// take(p, j) for point p at row j.
+template <class Take>
+int WalkFloatingRows(const Table2<double>& displacement, int i, int count, Vec& X, const Take& take) {
   int m = 0;
   for (int j = 1; j <= count; ++j) {
     const double d = displacement(i, j);
     if (!CarriesHull(d) || (m > 0 && !(d > X(m)))) continue;
     ++m;
     X(m) = d;
-    Y(m) = values(i, j);
+    take(m, j);
   }
   return m;
+}
+
+}  // namespace
+
+int FloatingRows(const Table2<double>& displacement, int i, int count, Table<int>& rows, Vec& X) {
+  return WalkFloatingRows(displacement, i, count, X, [&](int p, int j) { rows(p) = j; });
+}
+
+int FloatingPoints(const Table2<double>& displacement, int i, int count, const Table2<double>& values, Vec& X,
+                   Vec& Y) {
+  return WalkFloatingRows(displacement, i, count, X, [&](int p, int j) { Y(p) = values(i, j); });
 }
 
 }  // namespace cross

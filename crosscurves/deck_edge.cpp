@@ -8,7 +8,7 @@
 #include "common/hullform/section_spline.hpp"
 #include "common/numerics/curves.hpp"
 #include "common/numerics/slice.hpp"
-#include "cross_table.hpp"
+#include "finite_values.hpp"
 #include "forms.hpp"
 
 namespace cross {

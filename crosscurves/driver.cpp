@@ -13,7 +13,7 @@
 #include "common/platform/session.hpp"
 #include "cross_curves_drawing.hpp"
 #include "cross_data_file.hpp"
-#include "cross_table.hpp"
+#include "cross_table_report.hpp"
 #include "deck_edge.hpp"
 #include "forms.hpp"
 #include "heel_angle.hpp"
@@ -109,7 +109,8 @@ void RunCrossCurvesProgram(platform::Session& session) {
   StationCuts cuts = MakeStationCuts(run);
   SectionThreads threads;
   for (int k = 1; k <= run.run.NA; ++k) {
-    ComputeCrossCurvesForAngle(form, report, run, k, cuts, threads);
+    ComputeCrossCurvesForAngle(form, run, k, cuts, threads);
+    PrintCrossCurvesForAngle(report, run.results, t.HeelAngles(k), run.run.NWL, k);
     session.WriteScreens();
   }
 
@@ -126,12 +127,12 @@ void RunCrossCurvesProgram(platform::Session& session) {
   // interpolated table's step; when the data file is written they take them
   // from it, read back equal.
   CrossCurveData curves = CrossCurvesOfRun(run, tables);
-  if (TaskAnswerIsYes(t.CrossCurveDrawingAnswer)) {
+  if (t.AsksCrossCurveDrawing()) {
     WriteCrossCurveDataFile(session, t.OUTDIR, curves);
     curves = ReadCrossCurveDataFile(session, t.OUTDIR);
     DrawCrossCurves(session, form, run);
   }
-  if (TaskAnswerIsYes(t.GzCurveAnswer)) DrawRightingLeverCurve(session, form, report, run, curves);
+  if (t.AsksGzCurve()) DrawRightingLeverCurve(session, form, report, run, curves);
 }
 
 }  // namespace cross

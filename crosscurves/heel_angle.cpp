@@ -34,8 +34,8 @@ StationCuts MakeStationCuts(const CrossRun& run) {
   return StationCuts(static_cast<std::size_t>(std::max(0, run.hull.StationCount)));
 }
 
-void ComputeCrossCurvesForAngle(platform::ConsoleForm& form, platform::OutputFile& report, CrossRun& run, int k,
-                                StationCuts& cuts, SectionThreads& threads) {
+void ComputeCrossCurvesForAngle(platform::ConsoleForm& form, CrossRun& run, int k, StationCuts& cuts,
+                                SectionThreads& threads) {
   const RunValues& rv = run.run;
   const double PHI = run.task.HeelAngles(k);
   double WaterlineStart = 0, WaterlineEnd = 0;
@@ -59,7 +59,6 @@ void ComputeCrossCurvesForAngle(platform::ConsoleForm& form, platform::OutputFil
   }
   TabulateCrossCurvesForAngle(run.sections, NST, run.hull.StationPos, PHI, run.task.WaterDensity, rv.NWL, k,
                               run.results);
-  PrintCrossCurvesForAngle(report, run.results, PHI, rv.NWL, k);
 }
 
 }  // namespace cross

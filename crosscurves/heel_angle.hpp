@@ -1,13 +1,12 @@
 #pragma once
 // One pass of the heel-angle loop: the inclined waterlines of the angle, every
 // station fitted, cut and measured, drawn in station order, and the angle's
-// table.
+// row of the result tables.
 
 #include <vector>
 
 #include "common/hullform/section_spline.hpp"
 #include "common/platform/form.hpp"
-#include "common/platform/output_file.hpp"
 #include "heeled_section.hpp"
 #include "run.hpp"
 #include "section_threads.hpp"
@@ -37,10 +36,10 @@ StationCuts MakeStationCuts(const CrossRun& run);
 // `cuts` (made for the run by MakeStationCuts) on the run's section threads
 // and the calling thread, then in station order stores its row of the section tables,
 // shows the station in Label1 and draws it, and tabulates the angle into row
-// k of the result tables and prints its block of the report.  The outputs do
-// not depend on the number of threads, nor on how many of them the system
-// could start.
-void ComputeCrossCurvesForAngle(platform::ConsoleForm& form, platform::OutputFile& report, CrossRun& run, int k,
-                                StationCuts& cuts, SectionThreads& threads);
+// k of the result tables (its block of the report: PrintCrossCurvesForAngle).
+// The results do not depend on the number of threads, nor on how many of
+// them the system could start.
+void ComputeCrossCurvesForAngle(platform::ConsoleForm& form, CrossRun& run, int k, StationCuts& cuts,
+                                SectionThreads& threads);
 
 }  // namespace cross

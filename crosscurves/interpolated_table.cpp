@@ -17,10 +17,10 @@
 #include "cross_curves_drawing.hpp"
 #include "cross_data_file.hpp"
 #include "cross_table.hpp"
+#include "cross_table_report.hpp"
 #include "curve_window.hpp"
 #include "forms.hpp"
 #include "range_questions.hpp"
-#include "task_file.hpp"
 
 namespace cross {
 
@@ -31,6 +31,25 @@ constexpr const char* kRule = " ================================================
 // A fraction of a data range; a range of no width counts as 1.
 double Fraction(double v, double lo, double hi) { return (v - lo) / (hi > lo ? hi - lo : 1.0); }
 
+// The floating rows of each heel angle of the computed tables (FloatingRows),
+// found once for the range that can be asked and for the re-tabulation.
+struct AngleRows {
+  int m = 0;
+  Table<int> rows;
+  Vec X;
+};
+std::vector<AngleRows> FloatingRowsOfRun(const CrossRun& run) {
+  const int NWL = run.run.NWL;
+  std::vector<AngleRows> angles(static_cast<std::size_t>(run.run.NA));
+  for (int i = 1; i <= run.run.NA; ++i) {
+    AngleRows& a = angles[static_cast<std::size_t>(i - 1)];
+    a.rows = Table<int>(NWL);
+    a.X = Vec(NWL);
+    a.m = FloatingRows(run.results.CrossCurveDisplacement, i, NWL, a.rows, a.X);
+  }
+  return angles;
+}
+
 // The displacements every heel angle's floating rows cover; a heel angle
 // without such a row leaves none (`bare` is then its number).
 struct Range {
@@ -38,14 +57,13 @@ struct Range {
   int bare = 0;
   bool Empty() const { return !(hi >= lo); }
 };
-Range CommonRange(const CrossRun& run) {
+Range CommonRange(const std::vector<AngleRows>& angles) {
   Range r{-HUGE_VAL, HUGE_VAL};
-  Vec X(kMaxWaterlines), Y(kMaxWaterlines);
-  for (int i = 1; i <= run.run.NA; ++i) {
-    const int m = FloatingPoints(run.results.CrossCurveDisplacement, i, run.run.NWL, run.results.CrossCurveKN, X, Y);
-    if (m == 0) return {1, 0, i};
-    r.lo = std::max(r.lo, X(1));
-    r.hi = std::min(r.hi, X(m));
+  for (std::size_t k = 0; k < angles.size(); ++k) {
+    const AngleRows& a = angles[k];
+    if (a.m == 0) return {1, 0, static_cast<int>(k) + 1};
+    r.lo = std::max(r.lo, a.X(1));
+    r.hi = std::min(r.hi, a.X(a.m));
   }
   return r;
 }
@@ -69,9 +87,11 @@ std::string NoRangeReason(const CrossRun& run, const Range& admissible, bool sho
   return "";
 }
 
-}  // namespace
-
-CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, double lo, double hi) {
+// The run's cross curves re-tabulated at NWL evenly spaced displacements from
+// lo to hi, each value on the straight line between the two computed rows
+// around it (held at the end row beyond a heel angle's floating rows).
+CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, const std::vector<AngleRows>& angles, double lo,
+                                           double hi) {
   const int NA = run.run.NA;
   const int NWL = run.run.NWL;
   const CrossCurveTables& computed = run.results;
@@ -81,13 +101,14 @@ CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, double lo, doubl
   Table2<double> CrossCurveTables::*const quantities[] = {
       &CrossCurveTables::CrossCurveKN, &CrossCurveTables::CrossCurveVCB, &CrossCurveTables::CrossCurveTCB,
       &CrossCurveTables::CrossCurveLCB};
-  Vec X(NWL), Y(NWL);
+  Vec Y(NWL);
   for (int i = 1; i <= NA; ++i) {
+    const AngleRows& a = angles[static_cast<std::size_t>(i - 1)];
     for (const auto q : quantities) {
-      const int m = FloatingPoints(computed.CrossCurveDisplacement, i, NWL, computed.*q, X, Y);
+      for (int p = 1; p <= a.m; ++p) Y(p) = (computed.*q)(i, a.rows(p));
       for (int j = 1; j <= NWL; ++j) {
         double v = Y(1);
-        numerics::InterpolateInTable(m, std::clamp(d(j), X(1), X(m)), v, X, Y);
+        numerics::InterpolateInTable(a.m, std::clamp(d(j), a.X(1), a.X(a.m)), v, a.X, Y);
         (t.*q)(i, j) = v;
       }
     }
@@ -95,6 +116,35 @@ CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, double lo, doubl
   }
   return t;
 }
+
+// The blocks of every heel angle and the legend.
+void PrintInterpolatedTable(platform::OutputFile& report, const CrossRun& run, const CrossCurveTables& t) {
+  for (int i = 1; i <= run.run.NA; ++i) {
+    for (int k = 0; k < 3; ++k) report.Line();
+    report.Line(" INTERPOLE EDILMIS CAPRAZ STABILITE DEGERLERI");
+    report.Line(" MEYIL ACISI = " + FormatNumber(run.task.HeelAngles(i), 2, 2) + " DERECE");
+    report.Line(kRule);
+    report.Line(" DEPLASMAN        KN          VCB         TCB         LCB )  ");
+    report.Line("   (ton)        (metre)     (metre)     (metre)     (metre)  ");
+    report.Line(kRule);
+    for (int j = 1; j <= run.run.NWL; ++j) {
+      PrintCrossCurveRow(report, t, i, j, [&] {
+        return "interpole capraz egri degeri, meyil " + std::to_string(i) + ", satir " + std::to_string(j);
+      });
+    }
+    report.Line(kRule);
+  }
+  for (int k = 0; k < 3; ++k) report.Line();
+  report.Line(kRule);
+  report.Line(" ======  ACIKLAMALAR  ===================================== ");
+  report.Line("  KN : DOGRULTUCU MOMENT KOLU DEGERI (BL DEN GECEN EKSENE GORE)");
+  report.Line(" VCB : SEPHIYE MERKEZININ DUSEY YERI");
+  report.Line(" TCB : SEPHIYE MERKEZININ YATAY YERI");
+  report.Line(" LCB : SEPHIYE MERKEZININ BOYUNA YERI (AP'DEN)");
+  report.Line(kRule);
+}
+
+}  // namespace
 
 CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session, platform::ConsoleForm& form,
                                                       platform::OutputFile& report, const CrossRun& run) {
@@ -135,7 +185,8 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
   // The range: numbers, the largest above the smallest, within the floating
   // rows of every heel angle.  The boxes show the ends of that range rounded
   // inward at the report's decimals.
-  const Range admissible = CommonRange(run);
+  const std::vector<AngleRows> angles = FloatingRowsOfRun(run);
+  const Range admissible = CommonRange(angles);
   const std::optional<ShownRange> shown =
       admissible.Empty() ? std::nullopt : InwardRange(admissible.lo, admissible.hi);
   const std::string why = NoRangeReason(run, admissible, shown.has_value());
@@ -148,7 +199,7 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
   // displacement outside every range that can be asked is the task file's
   // own fault, said by the GZ step.)
   const double D = run.task.RequestedDisplacement;
-  const bool keepsGz = TaskAnswerIsYes(run.task.GzCurveAnswer) && D >= admissible.lo && D <= admissible.hi;
+  const bool keepsGz = run.task.AsksGzCurve() && D >= admissible.lo && D <= admissible.hi;
   ShownValue low = shown->low, high = shown->high;
   // Pre-filled so that the boxes' own texts are taken: a displacement within
   // the rounding of an end of the range is shown as it is.
@@ -177,37 +228,8 @@ CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session
   for (const char* label : {"Label3", "Label4", "Label5", "Label6"}) form.Label(label).caption = " ";
 
   // Every heel angle at the same evenly spaced displacements.
-  const CrossCurveTables t = RetabulateAtDisplacements(run, lo, hi);
-
-  for (int i = 1; i <= NA; ++i) {
-    for (int k = 0; k < 3; ++k) report.Line();
-    report.Line(" INTERPOLE EDILMIS CAPRAZ STABILITE DEGERLERI");
-    report.Line(" MEYIL ACISI = " + FormatNumber(run.task.HeelAngles(i), 2, 2) + " DERECE");
-    report.Line(kRule);
-    report.Line(" DEPLASMAN        KN          VCB         TCB         LCB )  ");
-    report.Line("   (ton)        (metre)     (metre)     (metre)     (metre)  ");
-    report.Line(kRule);
-    for (int j = 1; j <= NWL; ++j) {
-      RequireFiniteValues(report.DisplayName(),
-                          {t.CrossCurveDisplacement(i, j), t.CrossCurveKN(i, j), t.CrossCurveVCB(i, j),
-                           t.CrossCurveTCB(i, j), t.CrossCurveLCB(i, j)},
-                          [&] { return "interpole capraz egri degeri, meyil " + std::to_string(i) + ", satir " +
-                                       std::to_string(j); });
-      report.Line(" " + FormatNumber(t.CrossCurveDisplacement(i, j), 5, 3) + "     " +
-                  FormatNumber(t.CrossCurveKN(i, j), 3, 3) + "     " + FormatNumber(t.CrossCurveVCB(i, j), 3, 3) +
-                  "     " + FormatNumber(t.CrossCurveTCB(i, j), 3, 3) + "     " +
-                  FormatNumber(t.CrossCurveLCB(i, j), 3, 3));
-    }
-    report.Line(kRule);
-  }
-  for (int k = 0; k < 3; ++k) report.Line();
-  report.Line(kRule);
-  report.Line(" ======  ACIKLAMALAR  ===================================== ");
-  report.Line("  KN : DOGRULTUCU MOMENT KOLU DEGERI (BL DEN GECEN EKSENE GORE)");
-  report.Line(" VCB : SEPHIYE MERKEZININ DUSEY YERI");
-  report.Line(" TCB : SEPHIYE MERKEZININ YATAY YERI");
-  report.Line(" LCB : SEPHIYE MERKEZININ BOYUNA YERI (AP'DEN)");
-  report.Line(kRule);
+  const CrossCurveTables t = RetabulateAtDisplacements(run, angles, lo, hi);
+  PrintInterpolatedTable(report, run, t);
   return t;
 }
 

@@ -27,9 +27,4 @@ namespace cross {
 CrossCurveTables WriteInterpolatedCrossStabilityTable(platform::Session& session, platform::ConsoleForm& form,
                                                       platform::OutputFile& report, const CrossRun& run);
 
-// The run's cross curves re-tabulated at NWL evenly spaced displacements from
-// lo to hi, each value on the straight line between the two computed rows
-// around it (held at the end row beyond a heel angle's floating rows).
-CrossCurveTables RetabulateAtDisplacements(const CrossRun& run, double lo, double hi);
-
 }  // namespace cross

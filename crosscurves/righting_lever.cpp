@@ -14,6 +14,7 @@
 #include "common/platform/prompts.hpp"
 #include "common/platform/session.hpp"
 #include "cross_table.hpp"
+#include "finite_values.hpp"
 #include "forms.hpp"
 #include "graph_script.hpp"
 #include "gz_drawing.hpp"
@@ -41,6 +42,39 @@ double StabilityArea(const RightingLeverCurve& gz, int n, double from, double to
 }
 
 std::string AreaText(bool reached, double area) { return reached ? FormatNumber(area, 2, 3) : std::string(" *****"); }
+
+// The GZ table of the heel angles and the line of the loading condition.
+void PrintGzTable(platform::OutputFile& report, const RightingLeverCurve& gz, const CrossCurveData& data,
+                  const TaskValues& t) {
+  for (int k = 0; k < 4; ++k) report.Line();
+  report.Line(" GZ VE MEYIL ACISI DEGERLERI ");
+  report.Line("=========================");
+  report.Line(" NO      GZ(m)   ACI(der)");
+  report.Line("=========================");
+  for (int i = 1; i <= data.NA; ++i) {
+    RequireFiniteValues(report.DisplayName(), {gz.GzValues(i)}, [&] { return "GZ, meyil " + std::to_string(i); });
+    report.Line(" " + FormatInteger(i, 2) + "    " + FormatNumber(gz.GzValues(i), 3, 3) + "   " +
+                FormatNumber(data.HeelAngles(i), 3, 3));
+  }
+  report.Line("=========================");
+  report.Line();
+  report.Line();
+  report.Line("DEPLASMAN " + FormatNumber(t.RequestedDisplacement, 6, 3) + " ton icin KG = " + FormatNumber(t.KG, 3, 3) +
+              " m (BL'den) ve KM = " + FormatNumber(t.KM, 3, 3) + " m (BL'den)");
+}
+
+// GM0, the largest lever and the three areas under the curve.
+void PrintGzResults(platform::OutputFile& report, const RightingLeverCurve& gz) {
+  report.Line("BASLANGIC GM0 = " + FormatNumber(gz.GM0, 3, 3) + " m. (serbest yuzey duzeltmesi yapilmadi)");
+  report.Line("MAXIMUM GZ = " + FormatNumber(gz.MaximumGz, 2, 3) + " (m) MEYIL ACISI = " +
+              FormatNumber(gz.MaximumGzAngle, 3, 2) + " derece");
+  report.Line("30 DER. MEYILDE EGRI ALTINDA KALAN ALAN = " + AreaText(gz.Reaches30, gz.Area30) +
+              " (m*rad) (min 0.055 m*rad)");
+  report.Line("40 DER. MEYILDE EGRI ALTINDA KALAN ALAN = " + AreaText(gz.Reaches40, gz.Area40) +
+              " (m*rad) (min 0.09 m*rad)");
+  report.Line("30-40 DER. ARASINDA EGRI ALTINDA KALAN ALAN = " + AreaText(gz.Reaches40, gz.Area30To40) +
+              " (m*rad) (min 0.03 m*rad)");
+}
 
 }  // namespace
 
@@ -140,21 +174,7 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
   // axis: a run stopped there leaves the script of an earlier run as it was.
   platform::OutputFile* script = drawn ? &session.CreateOutput(t.OUTDIR + kGzScript) : nullptr;
 
-  for (int k = 0; k < 4; ++k) report.Line();
-  report.Line(" GZ VE MEYIL ACISI DEGERLERI ");
-  report.Line("=========================");
-  report.Line(" NO      GZ(m)   ACI(der)");
-  report.Line("=========================");
-  for (int i = 1; i <= data.NA; ++i) {
-    RequireFiniteValues(report.DisplayName(), {gz.GzValues(i)}, [&] { return "GZ, meyil " + std::to_string(i); });
-    report.Line(" " + FormatInteger(i, 2) + "    " + FormatNumber(gz.GzValues(i), 3, 3) + "   " +
-                FormatNumber(data.HeelAngles(i), 3, 3));
-  }
-  report.Line("=========================");
-  report.Line();
-  report.Line();
-  report.Line("DEPLASMAN " + FormatNumber(t.RequestedDisplacement, 6, 3) + " ton icin KG = " + FormatNumber(t.KG, 3, 3) +
-              " m (BL'den) ve KM = " + FormatNumber(t.KM, 3, 3) + " m (BL'den)");
+  PrintGzTable(report, gz, data, t);
 
   if (drawn) {
     PlotGzCurveOnScreen(form, run, gz, true);
@@ -174,15 +194,7 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
                            platform::RemoveEarlierScript(session, t.OUTDIR, kGzScript), "Bilgi");
   }
 
-  report.Line("BASLANGIC GM0 = " + FormatNumber(gz.GM0, 3, 3) + " m. (serbest yuzey duzeltmesi yapilmadi)");
-  report.Line("MAXIMUM GZ = " + FormatNumber(gz.MaximumGz, 2, 3) + " (m) MEYIL ACISI = " +
-              FormatNumber(gz.MaximumGzAngle, 3, 2) + " derece");
-  report.Line("30 DER. MEYILDE EGRI ALTINDA KALAN ALAN = " + AreaText(gz.Reaches30, gz.Area30) +
-              " (m*rad) (min 0.055 m*rad)");
-  report.Line("40 DER. MEYILDE EGRI ALTINDA KALAN ALAN = " + AreaText(gz.Reaches40, gz.Area40) +
-              " (m*rad) (min 0.09 m*rad)");
-  report.Line("30-40 DER. ARASINDA EGRI ALTINDA KALAN ALAN = " + AreaText(gz.Reaches40, gz.Area30To40) +
-              " (m*rad) (min 0.03 m*rad)");
+  PrintGzResults(report, gz);
   return gz;
 }
 

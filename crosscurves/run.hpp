@@ -45,6 +45,14 @@ struct TaskValues : platform::TaskFileNames {
   double RequestedDisplacement = 0;
   double KG = 0;
   double KM = 0;
+
+  // The drawings the task file asks for: the answer "E" or "e" on its line
+  // (trimmed); any other answer is no.
+  bool AsksCrossCurveDrawing() const { return IsYes(CrossCurveDrawingAnswer); }
+  bool AsksGzCurve() const { return IsYes(GzCurveAnswer); }
+
+ private:
+  static bool IsYes(const std::string& answer) { return answer == "E" || answer == "e"; }
 };
 
 // Values derived by the set-up.

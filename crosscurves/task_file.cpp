@@ -43,8 +43,6 @@ std::optional<int> WaterlineCountOf(double count) {
 
 }  // namespace
 
-bool TaskAnswerIsYes(const std::string& answer) { return answer == "E" || answer == "e"; }
-
 void ReadTaskFile(platform::Session& session, CrossRun& run) {
   TaskValues& t = run.task;
   TaskLines lines;
@@ -108,7 +106,7 @@ void RefuseUnworkableTaskValues(platform::Session& session, const CrossRun& run,
 
   // The righting-lever curve puts the origin in front of the heel angles and
   // runs along them.
-  const bool gz = TaskAnswerIsYes(t.GzCurveAnswer);
+  const bool gz = t.AsksGzCurve();
   if (gz && NA > kMaxGzHeelAngles) {
     Refuse(session, lines.HeelAngleCount,
            "GZ egrisi istendiginde (satir " + std::to_string(lines.GzCurveAnswer) +
@@ -167,11 +165,11 @@ platform::RunFiles RunFilesOf(const CrossRun& run) {
   files.inputs = {run.run.TaskDirectory + kTaskFileName, {t.DATADIR + t.DATAFILE, platform::kOffsetTableKind}};
   // The report first.
   files.outputs = {t.OUTDIR + t.REPORTFILE, t.OUTDIR + kBodyPlanScript};
-  if (TaskAnswerIsYes(t.CrossCurveDrawingAnswer)) {
+  if (t.AsksCrossCurveDrawing()) {
     files.outputs.push_back(t.OUTDIR + kCrossCurveDataFile);
     files.outputs.push_back(t.OUTDIR + kCrossCurvesScript);
   }
-  if (TaskAnswerIsYes(t.GzCurveAnswer)) files.outputs.push_back(t.OUTDIR + kGzScript);
+  if (t.AsksGzCurve()) files.outputs.push_back(t.OUTDIR + kGzScript);
   return files;
 }
 

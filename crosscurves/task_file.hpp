@@ -33,9 +33,6 @@ struct TaskLines {
   int KG = 40;
 };
 
-// True for the answer "E" or "e" of a task-file question (the line trimmed).
-bool TaskAnswerIsYes(const std::string& answer);
-
 // Reads TaskDirectory followed by "Pendrovix.TSK" (heading and label lines
 // skipped, text lines trimmed, number lines with exactly their count of
 // numbers, the heel angles over one or more lines), refuses the values the

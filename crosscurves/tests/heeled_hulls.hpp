@@ -15,6 +15,7 @@
 #include "common/platform/form.hpp"
 #include "common/platform/output_file.hpp"
 #include "common/platform/session.hpp"
+#include "crosscurves/cross_table_report.hpp"
 #include "crosscurves/heel_angle.hpp"
 #include "crosscurves/pendrovix_form.hpp"
 #include "crosscurves/run.hpp"
@@ -117,7 +118,8 @@ inline std::string ComputeAllAngles(CrossRun& run, int threads = CuttingThreads(
     StationCuts cuts = MakeStationCuts(run);
     SectionThreads crew(threads, start);
     for (int k = 1; k <= run.run.NA; ++k) {
-      ComputeCrossCurvesForAngle(form, report, run, k, cuts, crew);
+      ComputeCrossCurvesForAngle(form, run, k, cuts, crew);
+      PrintCrossCurvesForAngle(report, run.results, run.task.HeelAngles(k), run.run.NWL, k);
       if (pictures) pictures->push_back(form.ToSvg());
     }
   });
