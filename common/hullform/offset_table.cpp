@@ -13,7 +13,6 @@
 #include "common/platform/number_format.hpp"
 #include "common/platform/number_parse.hpp"
 #include "common/platform/prompts.hpp"
-#include "common/platform/run_files.hpp"
 #include "common/platform/run_stop.hpp"
 #include "common/platform/session.hpp"
 

@@ -11,6 +11,11 @@
 
 namespace platform {
 
+// The kinds of the hull files, as their reader and the claim of a run's
+// files name them in their messages (Session::OpenInput).
+inline constexpr char kOffsetTableKind[] = "Data dosyasi";
+inline constexpr char kAppendageFileKind[] = "Takinti dosyasi";
+
 // Reads a text file line by line.  Every fault (missing file, early end, text
 // where a number stands, a wrong item count) stops the run as a data error
 // with a message naming the file and the line.  Only a plain file is read:

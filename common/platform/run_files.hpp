@@ -21,11 +21,6 @@ std::string PathKey(const std::filesystem::path& p);
 // the same resolved name.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// The kinds of the hull files, as their reader names them in its messages
-// (Session::OpenInput).
-inline constexpr char kOffsetTableKind[] = "Data dosyasi";
-inline constexpr char kAppendageFileKind[] = "Takinti dosyasi";
-
 // A file the run reads, and the kind of file it is as its reader names it
 // in its messages (kOffsetTableKind, ...); a task file, which its reader
 // names alone, has none.
