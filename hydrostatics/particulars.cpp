@@ -7,6 +7,7 @@
 #include "result_steps.hpp"
 #include "forms.hpp"
 #include "tables.hpp"
+#include "tables_report.hpp"
 
 namespace hydro {
 
@@ -156,8 +157,6 @@ ParticularValues ParticularValuesOf(const HydroRun& run) {
   return v;
 }
 
-std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '='); }
-
 }  // namespace
 
 std::vector<std::string> DesignWaterlineParticularLines(const HydroRun& run) {
@@ -167,21 +166,21 @@ std::vector<std::string> DesignWaterlineParticularLines(const HydroRun& run) {
   std::vector<std::string> lines;
   if (withModel) {
     lines.emplace_back();
-    lines.push_back(Rule(width));
+    lines.push_back(ReportRule(width));
     if (tr) {
       lines.emplace_back("       YUKLU SU HATTI HIDROSTATIK DEGERLERI; ");
-      lines.push_back("                         OLCEK=1/" + FormatNumber(1.0 / run.run.ModelScale, 3, 2));
+      lines.push_back(ModelScaleLine(run));
     } else {
       lines.emplace_back("           HYDROSTATIC PARTICULARS FOR DESIGN WATERLINE                    ");
     }
-    lines.push_back(Rule(width));
+    lines.push_back(ReportRule(width));
     lines.emplace_back(tr ? "OZELLIK                                -  SEMBOL - BIRIM :     GEMI   MODEL"
                           : "FEATURES                               -  SYMBOL - UNIT  :     SHIP   MODEL");
   } else {
-    lines.push_back(Rule(width));
+    lines.push_back(ReportRule(width));
     lines.emplace_back(tr ? "       YUKLU SU HATTI HIDROSTATIK DEGERLERI                        "
                           : "           HYDROSTATIC PARTICULARS FOR DESIGN WATERLINE            ");
-    lines.push_back(Rule(width));
+    lines.push_back(ReportRule(width));
     lines.emplace_back(tr ? "OZELLIK                                -  SEMBOL - BIRIM :     GEMI"
                           : "FEATURES                               -  SYMBOL - UNIT  :     SHIP");
   }
@@ -201,7 +200,7 @@ std::vector<std::string> DesignWaterlineParticularLines(const HydroRun& run) {
     lines.push_back(line);
   }
 
-  lines.push_back(Rule(width));
+  lines.push_back(ReportRule(width));
   if (tr) {
     lines.push_back("Not: Orta kesit olarak " + FormatInteger(run.run.MidshipIndex, 3) + " nolu kesit alinmistir.");
   } else {
