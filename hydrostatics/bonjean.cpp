@@ -14,6 +14,7 @@
 #include "forms.hpp"
 #include "run_setup.hpp"
 #include "tables.hpp"
+#include "tables_report.hpp"
 
 namespace hydro {
 

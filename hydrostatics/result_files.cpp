@@ -14,7 +14,7 @@
 #include "forms.hpp"
 #include "hydrostatics/script/scripts.hpp"
 #include "result_steps.hpp"
-#include "tables.hpp"
+#include "tables_report.hpp"
 #include "task_file.hpp"
 
 namespace hydro {

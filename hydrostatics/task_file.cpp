@@ -24,6 +24,21 @@ std::string Shown(double v) { return platform::MessageNumber(v); }
   platform::RefuseTaskValue(session, kTaskFileName, line, what);
 }
 
+// The files of the run as the task file names them, the report first among
+// the outputs; the appendage file only with `appendages`, the curve data and
+// scripts only with `curves`.
+platform::RunFiles RunFilesNamed(const HydroRun& run, bool appendages, bool curves) {
+  const TaskValues& t = run.task;
+  platform::RunFiles files;
+  files.inputs = {run.run.TaskDirectory + kTaskFileName, {t.DATADIR + t.DATAFILE, platform::kOffsetTableKind}};
+  if (appendages) files.inputs.push_back({t.DATADIR + "APPENDIX.DAT", platform::kAppendageFileKind});
+  files.outputs = {t.OUTDIR + t.REPORTFILE};
+  for (const RunOutputFile& file : kRunOutputFiles) {
+    if (curves || !file.curvesOnly) files.outputs.push_back(t.OUTDIR + file.name);
+  }
+  return files;
+}
+
 }  // namespace
 
 void ReadTaskFile(platform::Session& session, HydroRun& run) {
@@ -143,27 +158,21 @@ void RefuseUnworkableTaskValues(platform::Session& session, const HydroRun& run)
                  " m) taban cizgisinin uzerinde olmalidir; FirstWaterline + WaterlineStep sifirdan buyuk olmalidir.");
   }
 
-  // The report must not replace one of the run's own files.
-  std::vector<std::string> own = {run.run.TaskDirectory + kTaskFileName, t.DATADIR + t.DATAFILE,
-                                  t.DATADIR + "APPENDIX.DAT"};
-  for (const RunOutputFile& file : kRunOutputFiles) own.push_back(t.OUTDIR + file.name);
+  // The report must not replace one of the run's own files, an input or
+  // another output; the appendage file and the curve files whatever the flags
+  // say: a report of one of those names would take the hull's appendages, or
+  // be replaced by the next run of the task that draws curves.
+  const platform::RunFiles files = RunFilesNamed(run, true, true);
+  std::vector<std::string> own = files.InputPaths();
+  own.insert(own.end(), files.outputs.begin() + 1, files.outputs.end());
   hullform::RefuseReportOverOwnFile(session, kTaskFileName, 16, t.REPORTFILE, t.OUTDIR, own);
 }
 
 platform::RunFiles RunFilesOf(const HydroRun& run) {
-  const TaskValues& t = run.task;
-  platform::RunFiles files;
-  files.inputs = {run.run.TaskDirectory + kTaskFileName, {t.DATADIR + t.DATAFILE, platform::kOffsetTableKind}};
-  if (t.AppendageFlag == 1) files.inputs.push_back({t.DATADIR + "APPENDIX.DAT", platform::kAppendageFileKind});
   // With curves asked for, a trimmed run removes the curve files an earlier
   // run left: they are claimed like the files it writes, so that none of
   // them can be an input.
-  const bool curves = t.CurveScriptFlag == 1;
-  files.outputs = {t.OUTDIR + t.REPORTFILE};
-  for (const RunOutputFile& file : kRunOutputFiles) {
-    if (curves || !file.curvesOnly) files.outputs.push_back(t.OUTDIR + file.name);
-  }
-  return files;
+  return RunFilesNamed(run, run.task.AppendageFlag == 1, run.task.CurveScriptFlag == 1);
 }
 
 }  // namespace hydro

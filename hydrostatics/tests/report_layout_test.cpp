@@ -11,7 +11,7 @@
 #include "closed_form_hulls.hpp"
 #include "hydrostatics/particulars.hpp"
 #include "hydrostatics/result_steps.hpp"
-#include "hydrostatics/tables.hpp"
+#include "hydrostatics/tables_report.hpp"
 #include "tests/support/golden_text.hpp"
 
 namespace hydro {

@@ -14,7 +14,7 @@
 #include "common/platform/run_program.hpp"
 #include "hydrostatics/forms.hpp"
 #include "hydrostatics/result_steps.hpp"
-#include "hydrostatics/tables.hpp"
+#include "hydrostatics/tables_report.hpp"
 
 namespace hydro {
 namespace {

@@ -16,7 +16,6 @@
 #include "common/numerics/curves.hpp"
 #include "hydrostatics/forms.hpp"
 #include "hydrostatics/result_steps.hpp"
-#include "hydrostatics/tables.hpp"
 #include "run_fixture.hpp"
 #include "tests/support/hulls.hpp"
 
