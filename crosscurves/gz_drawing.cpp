@@ -17,6 +17,7 @@
 #include "forms.hpp"
 #include "graph_script.hpp"
 #include "range_questions.hpp"
+#include "script_check.hpp"
 
 namespace cross {
 
@@ -56,6 +57,70 @@ DrawnSpan SpanOf(const RightingLeverCurve& gz) {
   return s;
 }
 
+// The script after its head, laid out under the GZ axis up to `top` and
+// handed to `w`: the script's writer, or the check that every number of it
+// is finite.  The axis numbers, the heel axis at GZ = 0 when the GZ axis runs
+// below it, the curve, the GM line to one radian and its label, then the
+// layers on.
+template <class Writer>
+void LayOutGzCurve(Writer& w, const RightingLeverCurve& gz, double top) {
+  const GzAxis axis = GzAxisOf(gz, top);
+  const double SY = (YT - YB) / (axis.top - axis.bottom);
+  const auto Y = [&](double lever) { return YB + SY * (lever - axis.bottom); };
+  w.TextStyle(2.5);
+  for (int i = 1; i <= NX; ++i) {
+    const double value = 10.0 * (i - 1);
+    if (value > 0) w.TextAt("text c", XL + DX * (i - 1), YB - 4, 0, FormatNumber(value, 2, 2));
+  }
+  // Every tick's value but the 0 at the corner of the box, where the heel
+  // numbers begin.
+  for (int i = 1; i <= NY; ++i) {
+    const double value = axis.Value(i - 1);
+    if (i > 1 || value != 0) w.TextAt("text r", XL - 4, YB + DY * (i - 1), 0, GzNumber(value));
+  }
+  // The heel axis at GZ = 0 across the box, when the GZ axis runs below it.
+  const double y0 = Y(0);
+  if (axis.bottom < 0) w.Segment("line", XL, y0, XR, y0);
+
+  w.LayerOff("0");
+  w.NewLayer("gz_phi_egrisi");
+  w.Colour(2);
+  w.Command("pline");
+  for (int i = 1; i <= gz.n - 1; ++i) {
+    w.Point(XL + SX * gz.X(i), Y(gz.Y(i)));
+    w.Point(XL + SX * gz.X(i + 1), Y(gz.Y(i + 1)));
+  }
+  w.EndPolyline(drawing::kPlainPolylineEnd);
+
+  // The initial metacentric height: its line from the origin to one radian.
+  const double x1r = XL + SX * 180 / PiValue;
+  const double y1r = y0 + (x1r - XL) * (SY * gz.GM0) / (SX * kRadianDegrees);
+  w.LayerOff("gz_phi_egrisi");
+  w.NewLayer("stab_kol");
+  w.Colour(3);
+  w.Segment("pline", XL, y0, x1r, y1r);
+  w.LayerOff("stab_kol");
+  w.NewLayer("stab_kol_yaz");
+  w.Colour(4);
+  w.Command("linetype s dashed ");
+  w.Segment("line", x1r, y1r, x1r, y0);
+  w.TextStyle(3.5);
+  w.TextAt("text", x1r, (y0 + y1r) / 2, 0, " GM =" + FormatNumber(gz.GM0, 3, 3) + " m");
+  w.TextStyle(2.0);
+  w.TextAt("text", x1r, (y0 + y1r) / 2 - 2, 0, "     0");
+  w.LayerOn("0");
+  w.LayerOn("gz_phi_egrisi");
+  w.LayerOn("stab_kol");
+}
+
+// Whether every number the script's curve would hold under the GZ axis up to
+// `top` is finite: the layout itself, written nowhere.
+bool ScriptPlacesGzCurve(const RightingLeverCurve& gz, double top) {
+  FiniteScriptCheck check;
+  LayOutGzCurve(check, gz, top);
+  return check.Finite();
+}
+
 }  // namespace
 
 double GzAxis::Value(int i) const {
@@ -90,8 +155,8 @@ bool GzAxisScales(const CrossRun& run, const RightingLeverCurve& gz, double top)
   };
   // The top scales the axis above 0 on its own, whatever lies below 0: a top
   // too small for that is no top, even where levers below 0 would widen
-  // the axis.
-  return draws(0) && draws(GzAxisFor(top, s.lo).bottom);
+  // the axis.  Every number of the script over the axis is finite.
+  return draws(0) && draws(GzAxisFor(top, s.lo).bottom) && ScriptPlacesGzCurve(gz, top);
 }
 
 void WriteGzScriptHead(platform::OutputFile& file, const CrossRun& run) {
@@ -169,53 +234,7 @@ void AskGzAxisTop(platform::Session& session, platform::ConsoleForm& form, const
 
 void WriteGzScriptCurve(platform::OutputFile& file, const RightingLeverCurve& gz) {
   drawing::ScriptWriter w(file, drawing::PendrovixCurvesDialect());
-  const GzAxis axis = GzAxisOf(gz, gz.GzAxisTop);
-  const double SY = (YT - YB) / (axis.top - axis.bottom);
-  const auto Y = [&](double lever) { return YB + SY * (lever - axis.bottom); };
-  w.TextStyle(2.5);
-  for (int i = 1; i <= NX; ++i) {
-    const double value = 10.0 * (i - 1);
-    if (value > 0) w.TextAt("text c", XL + DX * (i - 1), YB - 4, 0, FormatNumber(value, 2, 2));
-  }
-  // Every tick's value but the 0 at the corner of the box, where the heel
-  // numbers begin.
-  for (int i = 1; i <= NY; ++i) {
-    const double value = axis.Value(i - 1);
-    if (i > 1 || value != 0) w.TextAt("text r", XL - 4, YB + DY * (i - 1), 0, GzNumber(value));
-  }
-  // The heel axis at GZ = 0 across the box, when the GZ axis runs below it.
-  const double y0 = Y(0);
-  if (axis.bottom < 0) w.Segment("line", XL, y0, XR, y0);
-
-  w.LayerOff("0");
-  w.NewLayer("gz_phi_egrisi");
-  w.Colour(2);
-  w.Command("pline");
-  for (int i = 1; i <= gz.n - 1; ++i) {
-    w.Point(XL + SX * gz.X(i), Y(gz.Y(i)));
-    w.Point(XL + SX * gz.X(i + 1), Y(gz.Y(i + 1)));
-  }
-  w.EndPolyline(drawing::kPlainPolylineEnd);
-
-  // The initial metacentric height: its line from the origin to one radian.
-  const double x1r = XL + SX * 180 / PiValue;
-  const double y1r = y0 + (x1r - XL) * (SY * gz.GM0) / (SX * kRadianDegrees);
-  w.LayerOff("gz_phi_egrisi");
-  w.NewLayer("stab_kol");
-  w.Colour(3);
-  w.Segment("pline", XL, y0, x1r, y1r);
-  w.LayerOff("stab_kol");
-  w.NewLayer("stab_kol_yaz");
-  w.Colour(4);
-  w.Command("linetype s dashed ");
-  w.Segment("line", x1r, y1r, x1r, y0);
-  w.TextStyle(3.5);
-  w.TextAt("text", x1r, (y0 + y1r) / 2, 0, " GM =" + FormatNumber(gz.GM0, 3, 3) + " m");
-  w.TextStyle(2.0);
-  w.TextAt("text", x1r, (y0 + y1r) / 2 - 2, 0, "     0");
-  w.LayerOn("0");
-  w.LayerOn("gz_phi_egrisi");
-  w.LayerOn("stab_kol");
+  LayOutGzCurve(w, gz, gz.GzAxisTop);
   file.Close();
 }
 

@@ -46,7 +46,7 @@ GzAxis GzAxisFor(double top, double lowest);
 GzAxis GzAxisOf(const RightingLeverCurve& gz, double top);
 
 // Whether the script and the form can draw the curve and its GM line on the
-// GZ axis up to `top` (AxisScales).
+// GZ axis up to `top` (AxisScales), every number of the script finite.
 bool GzAxisScales(const CrossRun& run, const RightingLeverCurve& gz, double top);
 
 // Asks whether to change the top of the GZ axis of the script; asks the top,
