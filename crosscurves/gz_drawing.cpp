@@ -190,7 +190,16 @@ void PlotGzCurveOnScreen(platform::ConsoleForm& form, const CrossRun& run, const
     hullform::DrawLine(form, w.x0, zero, w.x1, zero, 9);
     form.DrawWidth(1);
   }
-  form.LineRgb(w.x0, zero, w.X(kRadianDegrees / gz.Amax), w.Yc(axis.Fraction(gz.GM0)), 4500);
+  // The GM line from the origin to GM0 at one radian.  A heel axis that
+  // ends short of one radian cuts it at the right edge of the window, where
+  // it has risen the share of GM0 that the last heel is of one radian.
+  const double radian = kRadianDegrees / gz.Amax;  // its share of the heel axis
+  const double gmEnd = w.Yc(axis.Fraction(gz.GM0));
+  if (radian <= 1) {
+    form.LineRgb(w.x0, zero, w.X(radian), gmEnd, 4500);
+  } else {
+    form.LineRgb(w.x0, zero, w.x1, zero + (gmEnd - zero) / radian, 4500);
+  }
   Vec xs(gz.n), ys(gz.n);
   for (int i = 1; i <= gz.n; ++i) {
     xs(i) = w.X(gz.X(i) / gz.Amax);

@@ -18,8 +18,9 @@ void WriteGzScriptHead(platform::OutputFile& file, const CrossRun& run);
 
 // The curve on the form over heel 0..Amax and the GZ axis up to GzAxisTop
 // (below 0 as far as the curve and the GM line go, the heel axis then drawn
-// at GZ = 0), with the GM line to one radian and the heel numbers; the
-// first plot also clears the captions of Label3 to Label6.
+// at GZ = 0), with the GM line to one radian (cut at the right edge of the
+// window when Amax is less) and the heel numbers; the first plot also
+// clears the captions of Label3 to Label6.
 void PlotGzCurveOnScreen(platform::ConsoleForm& form, const CrossRun& run, const RightingLeverCurve& gz, bool first);
 
 // The GZ axis of the drawings: from `bottom` to `top` over the height of the

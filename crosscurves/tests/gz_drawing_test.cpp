@@ -2,7 +2,8 @@
 // deep, 60 m long; upright draft 5 m at 4305 t, 7 m at 6027 t) loaded so that
 // its levers stay above 0, or fall below it at the last heel angle, from 50
 // degrees on, or far below with GM0 below 0.  The script's graph box and the
-// form's plot box hold every point of the curve and of the GM line, the heel
+// form's plot box hold every point of the curve and of the GM line (cut at
+// the window's edge where the heel axis ends short of one radian), the heel
 // axis standing at GZ = 0 and each tick numbered with its value.
 #include <gtest/gtest.h>
 
@@ -123,6 +124,9 @@ TEST(GzAxis, BoxAndFormHoldTheCurveAndTheGmLine) {
       {"the same with a typed top of 2 m", 6027, 4.7, kmAt7, every8, "E\n2\n", 2, 1},
       {"levers below 0 from 50 degrees", 6027, 5.3, kmAt7, every10, "", 0, 6},
       {"GM0 below 0, levers far below it", 6027, 5.85, kmAt7, every8, "", 0, -1},
+      // The heel axis ends at 30 degrees, short of the radian the GM line
+      // runs to: on the form it stops at the window's right edge.
+      {"heels ending at 30 degrees", 4305, 4.6, kmAt5, {5, 10, 20, 30}, "", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,7 +232,14 @@ TEST(GzAxis, BoxAndFormHoldTheCurveAndTheGmLine) {
         }
       }
       if (gmLine) {
+        // From the origin towards GM0 at one radian, as far as the heel axis
+        // goes.
+        const double radian = 57.3 / c.heels.back(), share = std::min(1.0, 1 / radian);
+        const double gmTop = kPlotBottom - (kPlotBottom - kPlotTop) * (GM0 - bottom) / (top - bottom);
+        EXPECT_NEAR(it.item.x1, kPlotLeft, kPixel);
         EXPECT_NEAR(it.item.y1, zero, kPixel);
+        EXPECT_NEAR(it.item.x2, kPlotLeft + (kPlotRight - kPlotLeft) * radian * share, kPixel);
+        EXPECT_NEAR(it.item.y2, zero + (gmTop - zero) * share, kPixel);
       }
       formAxes += it.item.kind == platform::FormItem::kLine && it.colour == platform::PaletteColour(9) &&
                   std::fabs(it.item.y1 - zero) < kPixel && std::fabs(it.item.y2 - zero) < kPixel &&
