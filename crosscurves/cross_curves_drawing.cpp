@@ -18,6 +18,7 @@
 #include "forms.hpp"
 #include "graph_script.hpp"
 #include "range_questions.hpp"
+#include "script_check.hpp"
 
 namespace cross {
 
@@ -65,7 +66,8 @@ const std::array<Marker, 7>& MarkerShapes() {
   return shapes;
 }
 
-void WriteMarker(drawing::ScriptWriter& w, const Marker& marker, double x, double y) {
+template <class Writer>
+void WriteMarker(Writer& w, const Marker& marker, double x, double y) {
   for (const MarkerPiece& piece : marker) {
     const auto points = [&] {
       for (const auto& o : piece.offsets) w.Point(x + o[0] * kMarkerSize, y + o[1] * kMarkerSize);
@@ -94,6 +96,84 @@ void WriteMarker(drawing::ScriptWriter& w, const Marker& marker, double x, doubl
         break;
     }
   }
+}
+
+// The script after its head, laid out over the axes and handed to `w`: the
+// script's writer, or the check that every number of it is finite.  The
+// axis numbers, each curve on a layer of its own with its colour and label,
+// its markers on a second layer (curves 1 to 14), all layers on at the end.
+template <class Writer>
+void LayOutScriptCurves(Writer& w, const CrossCurveData& data, const AxisRanges& axes) {
+  w.TextStyle(2.5);
+  const double DXV = (axes.AxisMaxX - axes.AxisMinX) / NX;
+  for (int i = 1; i <= NX; i += 2) {
+    w.TextAt("text c", XL + DX * (i - 1), YB - 4, 0, FormatNumber(axes.AxisMinX + DXV * (i - 1), 6, 2));
+  }
+  const double DYV = (axes.AxisMaxY - axes.AxisMinY) / NY;
+  for (int i = 1; i <= NY + 1; ++i) {
+    w.TextAt("text r", XL - 4, YB + DY * (i - 1), 0, FormatNumber(axes.AxisMinY + DYV * (i - 1), 3, 3));
+  }
+
+  // Each axis from its minimum at one box edge to its maximum at the other;
+  // nothing is clipped.
+  const auto X = [&](double d) { return XL + (d - axes.AxisMinX) * (XR - XL) / (axes.AxisMaxX - axes.AxisMinX); };
+  const auto Y = [&](double k) { return YB + (k - axes.AxisMinY) * (YT - YB) / (axes.AxisMaxY - axes.AxisMinY); };
+  w.LayerOff("0");
+  w.TextStyle(3.5);
+  int L = 0;
+  for (int i = 1; i <= data.NA; ++i) {
+    const int n = data.PointCounts(i);
+    ++L;
+    w.NewLayer(std::to_string(L), drawing::kLayerItemPerLine);
+    w.Colour(CurveLayerColour(L));
+    // A curve of fewer than two points has no line; one without a point
+    // (no waterline reaches the heeled hull) keeps its layers, empty, so
+    // that every curve's layers keep their numbers.
+    if (n >= 2) {
+      w.Command("pline");
+      for (int j = 1; j <= n - 1; ++j) {
+        w.Point(X(data.Displacement(i, j)), Y(data.KN(i, j)));
+        w.Point(X(data.Displacement(i, j + 1)), Y(data.KN(i, j + 1)));
+      }
+      w.EndPolyline(drawing::kPlainPolylineEnd);
+    }
+
+    // The label at the middle of the curve's last segment, along it (a
+    // vertical segment gives 90 degrees).  Lines above the whole hull repeat
+    // the last point: a segment without length is passed over.  A curve
+    // without a segment has its label at its last point, level.
+    if (n >= 1) {
+      double lx = X(data.Displacement(i, n)), ly = Y(data.KN(i, n)), angle = 0;
+      for (int j = n; j >= 2; --j) {
+        const double xa = X(data.Displacement(i, j - 1)), ya = Y(data.KN(i, j - 1));
+        const double xb = X(data.Displacement(i, j)), yb = Y(data.KN(i, j));
+        const double dx = xb - xa, dy = yb - ya;
+        if (std::hypot(dx, dy) <= kNoLength) continue;
+        angle = std::fabs(dx) > kNoLength ? std::atan(dy / dx) * 180 / PiValue : 90.0;
+        lx = (xa + xb) / 2;
+        ly = (ya + yb) / 2;
+        break;
+      }
+      w.TextAt("text c", lx, ly, angle, FormatNumber(data.HeelAngles(i), 3, 3) + " derece");
+    }
+
+    if (i <= kMarkedCurves) {
+      w.LayerOff(std::to_string(L), drawing::kLayerItemPerLine);
+      ++L;
+      w.NewLayer(std::to_string(L), drawing::kLayerItemPerLine);
+      const Marker& marker = MarkerShapes()[static_cast<std::size_t>((i - 1) % 7)];
+      for (int j = 1; j <= n; ++j) WriteMarker(w, marker, X(data.Displacement(i, j)), Y(data.KN(i, j)));
+    }
+  }
+  for (int k = 0; k <= L; ++k) w.LayerOn(std::to_string(k), drawing::kLayerItemPerLine);
+}
+
+// Whether every number the script's curves would hold over the axes is
+// finite: the layout itself, written nowhere.
+bool ScriptPlacesCurves(const CrossCurveData& data, const AxisRanges& axes) {
+  FiniteScriptCheck check;
+  LayOutScriptCurves(check, data, axes);
+  return check.Finite();
 }
 
 // Where an axis of the screen starts: at 0 below a maximum above 0, else at
@@ -125,26 +205,40 @@ bool AxisDraws(const AxisLayouts& axis, double axisMin, double axisMax, double d
          AxisScales(axis.screen, ScreenAxisStart(axisMin, axisMax), axisMax, dataMin, dataMax);
 }
 
-// Asks the two ends of one axis, pre-filled with the data's rounded outward
-// at the report's decimals, until both are numbers, the maximum lies above
-// the minimum and the drawing can scale the curves over them.
-void AskAxis(platform::Session& session, const AxisLayouts& axis, const char* minPrompt, const char* maxPrompt,
-             double dataMin, double dataMax, double& axisMin, double& axisMax) {
-  const ShownRange shown = OutwardRange(dataMin, dataMax);
+// Whether the drawing can be made over the axes: each scales the data
+// between their extremes on the sheet and on the form, and every number the
+// script would hold is finite.
+bool CurvesDraw(const CrossRun& run, const CrossCurveData& data, const AxisRanges& extremes, const AxisRanges& axes) {
+  return AxisDraws(DisplacementAxis(run), axes.AxisMinX, axes.AxisMaxX, extremes.AxisMinX, extremes.AxisMaxX) &&
+         AxisDraws(KnAxis(run), axes.AxisMinY, axes.AxisMaxY, extremes.AxisMinY, extremes.AxisMaxY) &&
+         ScriptPlacesCurves(data, axes);
+}
+
+// Asks the two ends of one axis (the members lo and hi of the ranges),
+// pre-filled with the data's rounded outward at the report's decimals, until
+// both are numbers, the maximum lies above the minimum and the drawing can
+// be made with them and the other axis as it stands.
+void AskAxis(platform::Session& session, const CrossRun& run, const CrossCurveData& data, const AxisRanges& extremes,
+             double AxisRanges::*lo, double AxisRanges::*hi, const char* minPrompt, const char* maxPrompt,
+             AxisRanges& axes) {
+  const ShownRange shown = OutwardRange(extremes.*lo, extremes.*hi);
   const std::vector<double> ends = AskNumbers(
       session, {{minPrompt, shown.low.text}, {maxPrompt, shown.high.text}},
       [&](const std::vector<double>& v) {
         if (!(v[1] > v[0])) return std::string("En buyuk deger en kucukten buyuk olmalidir.");
-        if (!AxisDraws(axis, v[0], v[1], dataMin, dataMax)) {
+        AxisRanges tried = axes;
+        tried.*lo = v[0];
+        tried.*hi = v[1];
+        if (!CurvesDraw(run, data, extremes, tried)) {
           return std::string("Bu aralik cizilemez: genisligi sonlu olmali ve egrilerin her noktasi sayfada ve "
-                             "ekranda sonlu bir yere dusecek kadar genis olmalidir.");
+                             "ekranda sonlu bir yere dusmelidir.");
         }
         return std::string();
       },
       {"Girilen degerlerden biri sayi degil.",
        "Verilerin araligi " + shown.low.text + " ile " + shown.high.text + "; lutfen tekrar girin.", "Eksen araligi"});
-  axisMin = ends[0];
-  axisMax = ends[1];
+  axes.*lo = ends[0];
+  axes.*hi = ends[1];
 }
 
 void AskAxisRanges(platform::Session& session, platform::ConsoleForm& form, const CrossRun& run, CrossCurveData& data,
@@ -158,14 +252,13 @@ void AskAxisRanges(platform::Session& session, platform::ConsoleForm& form, cons
     SetCurveLabel(form, "Label1", 7,
              Masked(extremes.AxisMinX, "000000.00") + " < DEP_X < " + Masked(extremes.AxisMaxX, "000000.00") +
                  "(NX=20 ARALIK)");
-    AskAxis(session, DisplacementAxis(run), "X EKSENI MINIMUM DEPLASMAN (ton) DEGERINI GIRIN",
-            "X EKSENI MAXIMUM DEPLASMAN (ton) DEGERINI GIRIN", extremes.AxisMinX, extremes.AxisMaxX, axes.AxisMinX,
-            axes.AxisMaxX);
+    AskAxis(session, run, data, extremes, &AxisRanges::AxisMinX, &AxisRanges::AxisMaxX,
+            "X EKSENI MINIMUM DEPLASMAN (ton) DEGERINI GIRIN", "X EKSENI MAXIMUM DEPLASMAN (ton) DEGERINI GIRIN", axes);
     SetCurveLabel(form, "Label2", 7,
              Masked(extremes.AxisMinY, "000.000") + " < KZ_Y < " + Masked(extremes.AxisMaxY, "000.000") +
                  "(NY=10 ARALIK)");
-    AskAxis(session, KnAxis(run), "Y EKSENI MINIMUM KZ (m) DEGERINI GIRIN", "Y EKSENI MAXIMUM KZ (m) DEGERINI GIRIN",
-            extremes.AxisMinY, extremes.AxisMaxY, axes.AxisMinY, axes.AxisMaxY);
+    AskAxis(session, run, data, extremes, &AxisRanges::AxisMinY, &AxisRanges::AxisMaxY,
+            "Y EKSENI MINIMUM KZ (m) DEGERINI GIRIN", "Y EKSENI MAXIMUM KZ (m) DEGERINI GIRIN", axes);
     for (const char* label : {"Label3", "Label4", "Label5", "Label6"}) form.Label(label).caption = " ";
     SetCurveLabel(form, "Label1", 7,
              Masked(axes.AxisMinX, "000000.00") + " < DEP_X < " + Masked(axes.AxisMaxX, "000000.00") +
@@ -186,8 +279,7 @@ std::string NoScaleReason(const CrossRun& run, const CrossCurveData& data, const
   if (!(e.AxisMaxX > e.AxisMinX) || !(e.AxisMaxY > e.AxisMinY)) {
     return "Capraz egrilerin deplasmanlari ya da KN degerleri birbirine esit (ornegin yalniz 0 derece meyil acisi)";
   }
-  if (!AxisDraws(DisplacementAxis(run), e.AxisMinX, e.AxisMaxX, e.AxisMinX, e.AxisMaxX) ||
-      !AxisDraws(KnAxis(run), e.AxisMinY, e.AxisMaxY, e.AxisMinY, e.AxisMaxY)) {
+  if (!CurvesDraw(run, data, e, e)) {
     return "Capraz egrilerin deplasman ya da KN araligi cizimde olceklenemeyecek kadar dar";
   }
   return "";
@@ -263,68 +355,7 @@ void WriteCrossCurvesScriptHead(platform::OutputFile& file) {
 
 void WriteCrossCurvesScriptCurves(platform::OutputFile& file, const CrossCurveData& data, const AxisRanges& axes) {
   drawing::ScriptWriter w(file, drawing::PendrovixCurvesDialect());
-  w.TextStyle(2.5);
-  const double DXV = (axes.AxisMaxX - axes.AxisMinX) / NX;
-  for (int i = 1; i <= NX; i += 2) {
-    w.TextAt("text c", XL + DX * (i - 1), YB - 4, 0, FormatNumber(axes.AxisMinX + DXV * (i - 1), 6, 2));
-  }
-  const double DYV = (axes.AxisMaxY - axes.AxisMinY) / NY;
-  for (int i = 1; i <= NY + 1; ++i) {
-    w.TextAt("text r", XL - 4, YB + DY * (i - 1), 0, FormatNumber(axes.AxisMinY + DYV * (i - 1), 3, 3));
-  }
-
-  // Each axis from its minimum at one box edge to its maximum at the other;
-  // nothing is clipped.
-  const auto X = [&](double d) { return XL + (d - axes.AxisMinX) * (XR - XL) / (axes.AxisMaxX - axes.AxisMinX); };
-  const auto Y = [&](double k) { return YB + (k - axes.AxisMinY) * (YT - YB) / (axes.AxisMaxY - axes.AxisMinY); };
-  w.LayerOff("0");
-  w.TextStyle(3.5);
-  int L = 0;
-  for (int i = 1; i <= data.NA; ++i) {
-    const int n = data.PointCounts(i);
-    ++L;
-    w.NewLayer(std::to_string(L), drawing::kLayerItemPerLine);
-    w.Colour(CurveLayerColour(L));
-    // A curve of fewer than two points has no line; one without a point
-    // (no waterline reaches the heeled hull) keeps its layers, empty, so
-    // that every curve's layers keep their numbers.
-    if (n >= 2) {
-      w.Command("pline");
-      for (int j = 1; j <= n - 1; ++j) {
-        w.Point(X(data.Displacement(i, j)), Y(data.KN(i, j)));
-        w.Point(X(data.Displacement(i, j + 1)), Y(data.KN(i, j + 1)));
-      }
-      w.EndPolyline(drawing::kPlainPolylineEnd);
-    }
-
-    // The label at the middle of the curve's last segment, along it (a
-    // vertical segment gives 90 degrees).  Lines above the whole hull repeat
-    // the last point: a segment without length is passed over.  A curve
-    // without a segment has its label at its last point, level.
-    if (n >= 1) {
-      double lx = X(data.Displacement(i, n)), ly = Y(data.KN(i, n)), angle = 0;
-      for (int j = n; j >= 2; --j) {
-        const double xa = X(data.Displacement(i, j - 1)), ya = Y(data.KN(i, j - 1));
-        const double xb = X(data.Displacement(i, j)), yb = Y(data.KN(i, j));
-        const double dx = xb - xa, dy = yb - ya;
-        if (std::hypot(dx, dy) <= kNoLength) continue;
-        angle = std::fabs(dx) > kNoLength ? std::atan(dy / dx) * 180 / PiValue : 90.0;
-        lx = (xa + xb) / 2;
-        ly = (ya + yb) / 2;
-        break;
-      }
-      w.TextAt("text c", lx, ly, angle, FormatNumber(data.HeelAngles(i), 3, 3) + " derece");
-    }
-
-    if (i <= kMarkedCurves) {
-      w.LayerOff(std::to_string(L), drawing::kLayerItemPerLine);
-      ++L;
-      w.NewLayer(std::to_string(L), drawing::kLayerItemPerLine);
-      const Marker& marker = MarkerShapes()[static_cast<std::size_t>((i - 1) % 7)];
-      for (int j = 1; j <= n; ++j) WriteMarker(w, marker, X(data.Displacement(i, j)), Y(data.KN(i, j)));
-    }
-  }
-  for (int k = 0; k <= L; ++k) w.LayerOn(std::to_string(k), drawing::kLayerItemPerLine);
+  LayOutScriptCurves(w, data, axes);
   file.Close();
 }
 

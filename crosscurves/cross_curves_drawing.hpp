@@ -26,10 +26,12 @@ struct AxisRanges {
 std::optional<AxisRanges> DataExtremes(const CrossCurveData& data);
 
 // Reads the data file, shows the curves, lets the user change the axis
-// ranges (asked again until the drawing can scale the curves over them) and
-// writes the script.  The script is created before the questions and written
-// after them, so that a run stopped at one leaves the script of an earlier
-// run as it was.  A heel angle whose curve has no point is named in a
+// ranges (asked again until the drawing can scale the curves over them and
+// every number of the script over them is finite) and writes the script.
+// The script is created before the questions and written after them, so
+// that a run stopped at one leaves the script of an earlier run as it was;
+// nothing after them stops the writing, which the same layout as the check
+// of the ranges makes.  A heel angle whose curve has no point is named in a
 // message and has no curve.  Curves that give no scale (no point at all,
 // displacements or KN that all coincide or lie too close to be scaled) skip
 // the drawing with a message, and a script of that name an earlier run left

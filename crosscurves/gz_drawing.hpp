@@ -18,8 +18,9 @@ void WriteGzScriptHead(platform::OutputFile& file, const CrossRun& run);
 
 // The curve on the form over heel 0..Amax and the GZ axis up to GzAxisTop
 // (below 0 as far as the curve and the GM line go, the heel axis then drawn
-// at GZ = 0), with the GM line to one radian and the heel numbers; the
-// first plot also clears the captions of Label3 to Label6.
+// at GZ = 0), with the GM line to one radian (cut at the right edge of the
+// window when Amax is less) and the heel numbers; the first plot also
+// clears the captions of Label3 to Label6.
 void PlotGzCurveOnScreen(platform::ConsoleForm& form, const CrossRun& run, const RightingLeverCurve& gz, bool first);
 
 // The GZ axis of the drawings: from `bottom` to `top` over the height of the
@@ -46,7 +47,7 @@ GzAxis GzAxisFor(double top, double lowest);
 GzAxis GzAxisOf(const RightingLeverCurve& gz, double top);
 
 // Whether the script and the form can draw the curve and its GM line on the
-// GZ axis up to `top` (AxisScales).
+// GZ axis up to `top` (AxisScales), every number of the script finite.
 bool GzAxisScales(const CrossRun& run, const RightingLeverCurve& gz, double top);
 
 // Asks whether to change the top of the GZ axis of the script; asks the top,

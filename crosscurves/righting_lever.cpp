@@ -165,9 +165,10 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
         "Data giris hatasi");
   }
 
-  // The drawings need a heel above 0 for the scale of their heel axis and a
-  // largest lever above 0, over which they can scale the curve, for that of
-  // their GZ axis.
+  // The drawings need a heel above 0 for the scale of their heel axis, and
+  // for that of their GZ axis a largest lever above 0 and an axis top, the
+  // larger of the largest lever and GM0, over which they can scale the curve
+  // and the GM line.
   const bool heeled = gz.n >= 2;
   const bool drawn = heeled && gz.LargestGz > 0 && GzAxisScales(run, gz, gz.GzAxisTop);
   // The script is opened now and written after the question about its GZ
@@ -187,7 +188,7 @@ RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::
         : !heeled    ? std::string("Gorev dosyasinda 0 dereceden buyuk meyil acisi yok")
         : !(gz.LargestGz > 0)
             ? "En buyuk GZ (" + ShownNumber(gz.LargestGz) + " m) sifirdan buyuk degil"
-            : "En buyuk GZ (" + platform::MessageNumber(gz.LargestGz) +
+            : "GZ ekseninin ust degeri (en buyuk GZ ile GM0'in buyugu, " + platform::MessageNumber(gz.GzAxisTop) +
                   " m) egriyi ve GM cizgisini olceklemeye yetmiyor";
     session.MessageBox(why + ": GZ ekseninin olcegi kurulamadigi icin GZ egrisi cizilmedi ve " +
                            std::string(kGzScript) + " yazilmadi." +

@@ -56,9 +56,10 @@ RightingLeverCurve ComputeRightingLeverCurve(const TaskValues& task, const Cross
 // the requested displacement lies outside a heel angle's floating points;
 // prints the GZ table, the loading line, GM0, the largest GZ and the three
 // areas into the report, with the drawing steps at their points.  Without a
-// heel angle above 0, or without a lever above 0, the drawing has no scale:
-// a message says so, no script is written and one an earlier run left in
-// OUTDIR is removed; the rest of the report stands (the largest GZ 0 at 0
+// heel angle above 0, without a lever above 0, or with a GZ axis top (the
+// larger of the largest lever and GM0) too small to scale the curve and the
+// GM line, the drawing has no scale: a message says so, no script is
+// written and one an earlier run left in OUTDIR is removed; the rest of the report stands (the largest GZ 0 at 0
 // degrees, the areas the curve does not reach " *****").
 RightingLeverCurve DrawRightingLeverCurve(platform::Session& session, platform::ConsoleForm& form,
                                           platform::OutputFile& report, const CrossRun& run,

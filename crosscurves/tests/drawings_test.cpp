@@ -254,6 +254,10 @@ TEST(Drawings, EarlierScriptsStayWholeWhenTheRunStopsAtTheirQuestions) {
       {"Ctrl-C at the cross-curves axes", {"", ""}, true, -1},
       {"Ctrl-C at the smallest displacement of the axis", {"", "", "E"}, true, -1},
       {"a displacement axis refused at the end of the input", {"", "", "E", "abc"}, false, 1},
+      // Axes of finite width whose script would hold points beyond every
+      // number: refused in their boxes, before any text of the script.
+      {"a KN axis from -1e308 refused at the end of the input", {"", "", "E", "2", "6.694", "-1e308"}, false, 1},
+      {"a displacement axis from -9e305 refused at the end of the input", {"", "", "E", "-9e305"}, false, 1},
       {"Ctrl-C at the GZ axis", {"", "", ""}, true, -1},
       {"Ctrl-C at the top of the GZ axis", {"", "", "", "E"}, true, -1},
       {"Ctrl-C after a typed top of the GZ axis", {"", "", "", "E", "2"}, true, -1},

@@ -2,7 +2,8 @@
 // deep, 60 m long; upright draft 5 m at 4305 t, 7 m at 6027 t) loaded so that
 // its levers stay above 0, or fall below it at the last heel angle, from 50
 // degrees on, or far below with GM0 below 0.  The script's graph box and the
-// form's plot box hold every point of the curve and of the GM line, the heel
+// form's plot box hold every point of the curve and of the GM line (cut at
+// the window's edge where the heel axis ends short of one radian), the heel
 // axis standing at GZ = 0 and each tick numbered with its value.
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ struct GzDrawing {
     platform::RgbColour colour;
   };
   std::vector<Item> items;
+  std::string axisCaptions[2];  // Label1 and Label2: the GZ axis before and after a typed top
   int status = -1;
   std::string errors;
 };
@@ -93,6 +95,8 @@ GzDrawing DrawBoxLoading(double displacement, double KG, double KM, const std::v
     platform::ConsoleForm& form = PendrovixForm(s);
     d.gz = DrawRightingLeverCurve(s, form, s.CreateOutput("report.txt"), run, data);
     for (const platform::FormItem& item : form.Items()) d.items.push_back({item, form.Colour(item)});
+    d.axisCaptions[0] = form.Label("Label1").caption;
+    d.axisCaptions[1] = form.Label("Label2").caption;
   });
   d.status = r.status;
   d.errors = r.err;
@@ -116,13 +120,22 @@ TEST(GzAxis, BoxAndFormHoldTheCurveAndTheGmLine) {
     std::string answers;
     double typedTop;  // 0: the top as pre-filled
     int zeroTick;     // where 0 falls: 0 at the bottom edge, -1 between two ticks
+    // The form's captions of the GZ axis, from its bottom, before and after
+    // the typed top; empty without the question.
+    const char* captions[2];
   };
   const Case cases[] = {
-      {"levers above 0, GM0 below the largest", 4305, 4.6, kmAt5, every8, "", 0, 0},
-      {"the last lever below 0, GM0 above the largest", 6027, 4.7, kmAt7, every8, "", 0, 1},
-      {"the same with a typed top of 2 m", 6027, 4.7, kmAt7, every8, "E\n2\n", 2, 1},
-      {"levers below 0 from 50 degrees", 6027, 5.3, kmAt7, every10, "", 0, 6},
-      {"GM0 below 0, levers far below it", 6027, 5.85, kmAt7, every8, "", 0, -1},
+      {"levers above 0, GM0 below the largest", 4305, 4.6, kmAt5, every8, "", 0, 0, {"", ""}},
+      {"the last lever below 0, GM0 above the largest", 6027, 4.7, kmAt7, every8, "", 0, 1, {"", ""}},
+      // GM0 = 3.5 + 14 * 14 / (12 * 7) - 4.7 = 1.133 m sets the top, the
+      // axis reaching one ninth of it below 0; the typed 2 m, 2/9 m.
+      {"the same with a typed top of 2 m", 6027, 4.7, kmAt7, every8, "E\n2\n", 2, 1,
+       {" -000.126<GZ<001.133 (m)", " -000.222<GZ<002.000 (m)"}},
+      {"levers below 0 from 50 degrees", 6027, 5.3, kmAt7, every10, "", 0, 6, {"", ""}},
+      {"GM0 below 0, levers far below it", 6027, 5.85, kmAt7, every8, "", 0, -1, {"", ""}},
+      // The heel axis ends at 30 degrees, short of the radian the GM line
+      // runs to: on the form it stops at the window's right edge.
+      {"heels ending at 30 degrees", 4305, 4.6, kmAt5, {5, 10, 20, 30}, "", 0, 0, {"", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,6 +143,8 @@ TEST(GzAxis, BoxAndFormHoldTheCurveAndTheGmLine) {
     ASSERT_EQ(d.status, 0) << d.errors;
     ASSERT_EQ(scripttest::Faults(d.script), "");
     const RightingLeverCurve& gz = d.gz;
+    EXPECT_EQ(d.axisCaptions[0], c.captions[0]);
+    EXPECT_EQ(d.axisCaptions[1], c.captions[1]);
     const double GM0 = c.KM - c.KG;
     EXPECT_NEAR(gz.GM0, GM0, 1e-12);
 
@@ -228,7 +243,14 @@ TEST(GzAxis, BoxAndFormHoldTheCurveAndTheGmLine) {
         }
       }
       if (gmLine) {
+        // From the origin towards GM0 at one radian, as far as the heel axis
+        // goes.
+        const double radian = 57.3 / c.heels.back(), share = std::min(1.0, 1 / radian);
+        const double gmTop = kPlotBottom - (kPlotBottom - kPlotTop) * (GM0 - bottom) / (top - bottom);
+        EXPECT_NEAR(it.item.x1, kPlotLeft, kPixel);
         EXPECT_NEAR(it.item.y1, zero, kPixel);
+        EXPECT_NEAR(it.item.x2, kPlotLeft + (kPlotRight - kPlotLeft) * radian * share, kPixel);
+        EXPECT_NEAR(it.item.y2, zero + (gmTop - zero) * share, kPixel);
       }
       formAxes += it.item.kind == platform::FormItem::kLine && it.colour == platform::PaletteColour(9) &&
                   std::fabs(it.item.y1 - zero) < kPixel && std::fabs(it.item.y2 - zero) < kPixel &&

@@ -3,6 +3,7 @@
 // asked again until it is usable, the table left alone on a no.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,9 +18,10 @@
 namespace cross::testing {
 namespace {
 
-// The box's exact KN at heel phi and displacement D (t).
-double ExactBoxKN(double phi, double D) {
-  const auto polygon = SectionPolygon(kBox);
+// The exact KN of the prism of section `half` at heel phi and displacement D
+// (t).
+double ExactPrismKN(const Section& half, double phi, double D) {
+  const auto polygon = SectionPolygon(half);
   const double area = D / (60 * 1.025);
   double lo = -60, hi = 70;
   for (int k = 0; k < 200; ++k) {
@@ -38,9 +40,10 @@ struct TableRun {
   std::vector<platform::FormItem> items;
 };
 
-TableRun Interpolate(const std::vector<double>& heels, int NWL, const std::string& answers) {
+TableRun Interpolate(const std::vector<double>& heels, int NWL, const std::string& answers,
+                     const Section& half = kBox) {
   TableRun r;
-  r.run = PrismRun(kBox, heels, NWL);
+  r.run = PrismRun(half, heels, NWL);
   ComputeAllAngles(r.run);
   r.computed = r.run.results;
   testsupport::ScratchDirectory dir("crosscurves-interpolated");
@@ -73,7 +76,7 @@ TEST(InterpolatedTable, RowsAtEvenDisplacementsOnTheLinesBetweenComputedRows) {
       const double D = 1000 + 400 * (j - 1);
       SCOPED_TRACE("heel " + std::to_string(phi) + " row " + std::to_string(j));
       EXPECT_NEAR(t.CrossCurveDisplacement(i, j), D, 1e-9);
-      EXPECT_NEAR(t.CrossCurveKN(i, j), ExactBoxKN(phi, D), 0.06);
+      EXPECT_NEAR(t.CrossCurveKN(i, j), ExactPrismKN(kBox, phi, D), 0.06);
       // On the chord of the computed rows around D.
       int k = 1;
       while (r.computed.CrossCurveDisplacement(i, k + 1) < D) ++k;
@@ -110,11 +113,64 @@ TEST(InterpolatedTable, FinerRowsAndComputedRowsExactly) {
   ASSERT_EQ(r.status, 0) << r.errors;
   for (int j = 1; j <= 40; ++j) {
     const double D = r.tabulated.CrossCurveDisplacement(1, j);
-    EXPECT_NEAR(r.tabulated.CrossCurveKN(1, j), ExactBoxKN(16, D), 0.018) << j;
+    EXPECT_NEAR(r.tabulated.CrossCurveKN(1, j), ExactPrismKN(kBox, 16, D), 0.018) << j;
   }
   const double D = r.computed.CrossCurveDisplacement(1, 10);
   const TableRun at = Interpolate({16}, 40, "E\n" + platform::WriteItemNumber(D) + "\n7000\n");
   EXPECT_NEAR(at.tabulated.CrossCurveKN(1, 1), r.computed.CrossCurveKN(1, 10), 1e-12);
+}
+
+// Over the whole range the boxes offer, the displacements at which every
+// heel angle floats, each row lies on the straight line between the exact
+// cross curve's points at the two computed rows around it (the program's
+// computed rows lie on the exact curve to a few tenths of a millimetre), the
+// first and the last rows too.  The V prism heeled to 48 degrees has
+// waterlines that pass below its keel, their rows of zeros before the
+// floating ones.
+TEST(InterpolatedTable, RowsOverTheWholeFloatingRangeOnTheExactCurves) {
+  struct Case {
+    const char* name;
+    Section half;
+    std::vector<double> heels;
+  };
+  const Case cases[] = {{"box", kBox, EveryEightDegrees()}, {"V prism", kVPrism, {16, 32, 48}}};
+  constexpr int NWL = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TableRun r = Interpolate(c.heels, NWL, "E\n\n\n", c.half);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    // Each heel angle's floating rows: the displacements at which its
+    // waterlines carry the hull, rising, and the exact KN there.
+    std::vector<std::vector<double>> D(c.heels.size()), KN(c.heels.size());
+    double lo = -1e300, hi = 1e300;
+    int belowKeel = 0;
+    for (std::size_t a = 0; a < c.heels.size(); ++a) {
+      for (int j = 1; j <= NWL; ++j) {
+        const double d = r.computed.CrossCurveDisplacement(static_cast<int>(a) + 1, j);
+        belowKeel += d == 0;
+        if (d == 0 || (!D[a].empty() && !(d > D[a].back()))) continue;
+        D[a].push_back(d);
+        KN[a].push_back(ExactPrismKN(c.half, c.heels[a], d));
+      }
+      ASSERT_GE(D[a].size(), 2u);
+      lo = std::max(lo, D[a].front());
+      hi = std::min(hi, D[a].back());
+    }
+    EXPECT_EQ(belowKeel > 0, c.half[0].y == 0);
+    for (std::size_t a = 0; a < c.heels.size(); ++a) {
+      for (int j = 1; j <= NWL; ++j) {
+        SCOPED_TRACE("heel " + std::to_string(c.heels[a]) + " row " + std::to_string(j));
+        const double d = r.tabulated.CrossCurveDisplacement(static_cast<int>(a) + 1, j);
+        // The boxes' ends are the range's rounded inward to three decimals.
+        EXPECT_NEAR(d, lo + (hi - lo) * (j - 1) / (NWL - 1), 0.001);
+        std::size_t k = 0;
+        while (k + 2 < D[a].size() && D[a][k + 1] < d) ++k;
+        const double s = (d - D[a][k]) / (D[a][k + 1] - D[a][k]);
+        EXPECT_NEAR(r.tabulated.CrossCurveKN(static_cast<int>(a) + 1, j), (1 - s) * KN[a][k] + s * KN[a][k + 1],
+                    1e-6);
+      }
+    }
+  }
 }
 
 // Text, a maximum not above the minimum, and a range beyond a heel angle's

@@ -419,6 +419,14 @@ TEST(RangeQuestions, AxesTheDrawingCannotScaleAreAskedAgain) {
       {"KN -1 to 1e-308", true, "E\n\n\n-1\n1e-308\n\n\n\n", "Y EKSENI MAXIMUM KZ (m) DEGERINI GIRIN"},
       {"displacement -1e308 to 1e308", true, "E\n-1e308\n1e308\n\n\n\n\n\n",
        "X EKSENI MAXIMUM DEPLASMAN (ton) DEGERINI GIRIN"},
+      // Ranges of finite width and scale on which the script's arithmetic
+      // overflows: the distance of a KN from -1e308 times the axis' 120 mm,
+      // that of a displacement from -9e305 times its 200 mm, and the middle
+      // of a curve's last segment between two points near 1.5e308 mm.
+      {"KN -1e308 to 0.484", true, "E\n\n\n-1e308\n0.484\n\n\n\n", "Y EKSENI MAXIMUM KZ (m) DEGERINI GIRIN"},
+      {"displacement -9e305 to its maximum", true, "E\n-9e305\n\n\n\n\n\n\n",
+       "X EKSENI MAXIMUM DEPLASMAN (ton) DEGERINI GIRIN"},
+      {"displacement 0 to 1e-302", true, "E\n0\n1e-302\n\n\n\n\n\n", "X EKSENI MAXIMUM DEPLASMAN (ton) DEGERINI GIRIN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -427,7 +435,7 @@ TEST(RangeQuestions, AxesTheDrawingCannotScaleAreAskedAgain) {
     ASSERT_EQ(a.status, 0) << a.run.Errors();
     EXPECT_NE(a.run.Errors().find(c.crossCurves
                                       ? "Bu aralik cizilemez: genisligi sonlu olmali ve egrilerin her noktasi sayfada "
-                                        "ve ekranda sonlu bir yere dusecek kadar genis olmalidir. Verilerin araligi "
+                                        "ve ekranda sonlu bir yere dusmelidir. Verilerin araligi "
                                       : "Bu ust deger cizilemez: GZ egrisinin ve GM cizgisinin her noktasi sayfada ve "
                                         "ekranda sonlu bir yere dusecek kadar buyuk olmalidir. En buyuk GZ 1.268 m."),
               std::string::npos)

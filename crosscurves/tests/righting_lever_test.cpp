@@ -240,8 +240,9 @@ TEST(RightingLever, LeverTooSmallToScaleSkipsTheDrawing) {
     });
     ASSERT_EQ(r.status, 0) << r.err;
     const std::size_t skipped =
-        r.err.find("En buyuk GZ (1e-310 m) egriyi ve GM cizgisini olceklemeye yetmiyor: GZ ekseninin olcegi "
-                   "kurulamadigi icin GZ egrisi cizilmedi ve Pendrovix_GZ_PHI.SCR yazilmadi.");
+        r.err.find("GZ ekseninin ust degeri (en buyuk GZ ile GM0'in buyugu, 1e-310 m) egriyi ve GM cizgisini "
+                   "olceklemeye yetmiyor: GZ ekseninin olcegi kurulamadigi icin GZ egrisi cizilmedi ve "
+                   "Pendrovix_GZ_PHI.SCR yazilmadi.");
     EXPECT_EQ(skipped == std::string::npos, c.drawn) << r.err;
     EXPECT_EQ(std::filesystem::exists(dir / "Pendrovix_GZ_PHI.SCR"), c.drawn);
     EXPECT_EQ(gz.GzAxisTop, std::max(1e-310, c.KM));
