@@ -94,10 +94,7 @@ void KeepTrimmedLines(const std::vector<TrimmedLine>& lines, int NST, TrimResult
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const int m = static_cast<int>(j) + 1;
     const TrimmedLine& line = lines[j];
-    for (int i = 1; i <= NST; ++i) {
-      trim.StationDraft(i) = line.cut.draft(i);
-      trim.TrimSectionArea(m, i) = line.cut.area(i);
-    }
+    for (int i = 1; i <= NST; ++i) trim.TrimSectionArea(m, i) = line.cut.area(i);
     trim.TrimmedVolume(m) = line.cut.volume;
     trim.TrimmedLcb(m) = line.lcb;
   }

@@ -76,7 +76,7 @@ struct TrimmedLine {
 std::vector<TrimmedLine> CutTrimLines(const FloodRun& run);
 // The run's tables of the trim lines from their cuts (line m at m - 1, the
 // load waterline last): each line's sectional areas at the NST stations,
-// volume and centre, and the local drafts of the last line cut.
+// volume and centre.
 void KeepTrimmedLines(const std::vector<TrimmedLine>& lines, int NST, TrimResults& trim);
 
 // A trim line holds flooded water when it encloses more than the load

@@ -16,7 +16,11 @@ namespace flood {
 
 namespace {
 
-constexpr const char* kCentreOutsideMessage = "Yarali Su LCG degerlerinde hata olustu. Draftlari yeniden girmek gerek";
+// The opening of the message of flooded-water centres outside the stations,
+// the error's own two sentences; the trim lines concerned and the stations'
+// range follow it.
+constexpr const char* kCentreOutsideOpening =
+    "Yarali Su LCG degerlerinde hata olustu. Draftlari yeniden girmek gerek";
 
 std::string Shown(double v) { return platform::MessageNumber(v); }
 
@@ -34,7 +38,7 @@ std::string CentreOutsideMessage(const NameTable& names, const std::vector<Flood
     lines += (lines.empty() ? "" : ", ") + std::string("Trim hatti ") + std::to_string(m) + " (" + names(m) +
              ") yarali su LCG = " + metres(xw);
   }
-  return std::string(kCentreOutsideMessage) + ": " + lines + "; yarali su LCG postalar arasinda (" + metres(x1) +
+  return std::string(kCentreOutsideOpening) + ": " + lines + "; yarali su LCG postalar arasinda (" + metres(x1) +
          " ile " + metres(xN) + ") olmalidir.";
 }
 
