@@ -363,6 +363,31 @@ TEST(RunTest, TrimLineWithoutFloodedWater) {
   EXPECT_EQ(report.find("YARALI BOLME BOYU HESABI"), std::string::npos);
 }
 
+// The offset table is claimed with the run's files as the kind of file it
+// is: one that is not there, or a folder, is named "Data dosyasi" before any
+// question is asked.
+TEST(RunTest, AnOffsetTableThatCannotBeReadIsNamedAsTheDataFile) {
+  const struct {
+    void (*prepare)(const std::filesystem::path& dir);
+    const char* says;
+  } cases[] = {
+      {[](const std::filesystem::path& d) { std::filesystem::remove(d / "BOX.DAT"); },
+       "Data dosyasi \"BOX.DAT\" acilamadi (dosya yok ya da okunamiyor)."},
+      {[](const std::filesystem::path& d) {
+         std::filesystem::remove(d / "BOX.DAT");
+         std::filesystem::create_directory(d / "BOX.DAT");
+       },
+       "Data dosyasi \"BOX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+  };
+  for (const auto& c : cases) {
+    const StepsResult r = RunProgramWith(TaskText{}, BoxHull(), "", c.prepare);
+    EXPECT_EQ(r.status, 1) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("YANLISLIK VAR MI"), std::string::npos) << r.out;
+    EXPECT_EQ(r.files.count(kReportFileName), 0u) << c.says;
+  }
+}
+
 // The 60 m barge whose first station has its bilge corner coded smooth, with
 // three trim lines, the load waterline at 3 m and two zones: the point check
 // of the offset table refuses it (status 1) before any level is integrated or
