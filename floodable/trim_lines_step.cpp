@@ -76,16 +76,19 @@ void ComputeFloodedWater(platform::Session& session, platform::OutputFile& repor
 
   // The water that sinks the ship to a trim line is what that line holds more
   // than the load waterline; a line holding no more cannot be reached by
-  // flooding, and its centre would divide by zero.
+  // flooding, and its centre would divide by zero.  Every such line is named,
+  // so that all their drafts can be given again at once.
+  std::string dry;
   for (int m = 1; m <= n; ++m) {
-    if (!HoldsFloodedWater(t, m, V0)) {
-      const std::string message = "Trim hatti " + std::to_string(m) + " (" + t.TrimLineNames(m) +
-                                  ") yuk su hattindan (" + FormatNumber(V0, 5, 2) + " m3) fazla hacim kapsamiyor (" +
-                                  FormatNumber(t.TrimmedVolume(m), 5, 2) +
-                                  " m3): yarali su hacmi sifirdan buyuk olmalidir. Draftlari yeniden girmek gerek.";
-      WriteFloodedVolumeErrorBlock(report, run, message);
-      platform::StopWithDataMessage(session, message, "Data giris hatasi");
-    }
+    if (HoldsFloodedWater(t, m, V0)) continue;
+    dry += (dry.empty() ? "" : ", ") + std::string("Trim hatti ") + std::to_string(m) + " (" + t.TrimLineNames(m) +
+           ") yuk su hattindan (" + FormatNumber(V0, 5, 2) + " m3) fazla hacim kapsamiyor (" +
+           FormatNumber(t.TrimmedVolume(m), 5, 2) + " m3)";
+  }
+  if (!dry.empty()) {
+    const std::string message = dry + ": yarali su hacmi sifirdan buyuk olmalidir. Draftlari yeniden girmek gerek.";
+    WriteFloodedVolumeErrorBlock(report, run, message);
+    platform::StopWithDataMessage(session, message, "Data giris hatasi");
   }
 
   const std::vector<FloodedWater> water = FloodedWaterOfTrimLines(t, n);

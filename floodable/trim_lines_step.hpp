@@ -16,10 +16,11 @@ void TrimmedDisplacements(platform::Session& session, platform::OutputFile& repo
 
 // The flooded water of each trim line: v2 = V(m) - V(load waterline) and its
 // centre xw from the moment balance V(m) LCB(m) = V(SLL) LCB(SLL) + v2 xw.
-// A trim line that does not hold more than the load waterline, or a centre
-// outside the stations, ends the run (data error), each after its error
-// block in the report: the trim lines with their flooded volumes, or with
-// their centres; the run's tables take the flooded water once it passes.
+// Trim lines that do not hold more than the load waterline, or centres
+// outside the stations, end the run (data error), each after its error block
+// in the report: the trim lines with their flooded volumes, or with their
+// centres; the message names every trim line concerned.  The run's tables
+// take the flooded water once it passes.
 void ComputeFloodedWater(platform::Session& session, platform::OutputFile& report, FloodRun& run);
 
 }  // namespace flood

@@ -363,6 +363,24 @@ TEST(RunTest, TrimLineWithoutFloodedWater) {
   EXPECT_EQ(report.find("YARALI BOLME BOYU HESABI"), std::string::npos);
 }
 
+// On the example with its first two trim lines on even keel at 6.0 and 6.2 m,
+// both under the load waterline's 6.5 m, the message names both lines, and
+// the report's list marks both.
+TEST(RunTest, EveryTrimLineWithoutFloodedWaterIsNamed) {
+  const StepsResult r = RunExampleWith("\r\n10.5, 6.0\r\n10.4, 8.5\r\n", "\r\n6.0, 6.0\r\n6.2, 6.2\r\n");
+  EXPECT_EQ(r.status, 1);
+  const std::size_t first = r.err.find("\nTrim hatti 1 (2A  ) yuk su hattindan (");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  const std::size_t second = r.err.find(" m3), Trim hatti 2 (1A  ) yuk su hattindan (", first);
+  ASSERT_NE(second, std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" m3): yarali su hacmi sifirdan buyuk olmalidir. Draftlari yeniden girmek gerek.\n", second),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(testsupport::CountOf(r.err + r.out, "fazla hacim kapsamiyor"), 2) << r.err << r.out;
+  const std::string& report = r.files.at(kReportFileName);
+  EXPECT_EQ(testsupport::CountOf(report, "** YARALI SU YOK **"), 2) << report;
+}
+
 // The offset table is claimed with the run's files as the kind of file it
 // is: one that is not there, or a folder, is named "Data dosyasi" before any
 // question is asked.
