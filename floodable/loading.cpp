@@ -18,6 +18,7 @@
 #include "common/platform/session.hpp"
 #include "forms.hpp"
 #include "report.hpp"
+#include "trim_lines_step.hpp"
 
 namespace flood {
 
@@ -159,6 +160,7 @@ void LoadHullAndBonjeanData(platform::Session& session, FloodRun& run) {
   hullform::CheckStationPositions(session, h, kFloodableForms);
   hullform::RefuseClosePoints(session, h, kFloodableForms);
   MeasureHull(session, run);
+  RefuseStationsBelowWaterlines(session, run);
 
   PreviewStationSections(session, d);
   CheckStemSternProfiles(session, d, run.task.ShipLength);

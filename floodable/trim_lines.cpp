@@ -26,6 +26,12 @@ double SectionAreaAtHeight(const HullData& hull, int i, double h, LevelCurveWork
   return area;
 }
 
+double LocalDraft(double x1, double xN, double aftDraft, double foreDraft, double x) {
+  double draft = 0.0;
+  numerics::InterpolateLinear(x1, xN, aftDraft, foreDraft, x, draft);
+  return draft < 0 ? 0.0 : draft;
+}
+
 WaterlineCutter::WaterlineCutter(const HullData& hull) : hull_(hull) {
   const int NST = hull.hull.StationCount;
   x_.ResizeForOverwrite(NST);
@@ -46,11 +52,8 @@ void WaterlineCutter::Cut(double aftDraft, double foreDraft, WaterlineCut& cut) 
   cut.draft.ResizeForOverwrite(NST);
   cut.area.ResizeForOverwrite(NST);
   for (int i = 1; i <= NST; ++i) {
-    double draft = 0.0;
-    numerics::InterpolateLinear(x1, xN, aftDraft, foreDraft, x_(i), draft);
-    if (draft < 0) draft = 0;
-    cut.draft(i) = draft;
-    cut.area(i) = SectionAreaAtHeight(hull_, i, draft, levels_);
+    cut.draft(i) = LocalDraft(x1, xN, aftDraft, foreDraft, x_(i));
+    cut.area(i) = SectionAreaAtHeight(hull_, i, cut.draft(i), levels_);
     moment_(i) = cut.area(i) * x_(i);
   }
   numerics::IntegrateUnequalSimpson(NST, x_, cut.area, cut.volume, kFloodableForms.simpsonGuard);

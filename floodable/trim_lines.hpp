@@ -22,8 +22,13 @@ struct LevelCurveWork {
 // of the top level.
 double SectionAreaAtHeight(const HullData& hull, int i, double h, LevelCurveWork& work);
 
+// The local draft at x of the straight waterline from (x1, aftDraft) to (xN,
+// foreDraft), the first and the last station: its height there, never below
+// 0 (where the waterline passes under the base line).
+double LocalDraft(double x1, double xN, double aftDraft, double foreDraft, double x);
+
 // The hull cut by the straight waterline from (x(1), aft draft) to (x(NST),
-// fore draft): per station its local draft (never below 0) and its sectional
+// fore draft): per station its local draft (LocalDraft) and its sectional
 // area up to that draft, the volume under the waterline by the unequal
 // Simpson rule along the stations and, when there is a volume, its centre.
 struct WaterlineCut {

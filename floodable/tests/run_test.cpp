@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -202,6 +203,65 @@ TEST(RunTest, RefusesWhatTheRunCannotWorkWith) {
         EXPECT_EQ(report.find("ICIN HESAP"), std::string::npos) << c.says;
       }
     }
+  }
+}
+
+// A station whose top lies below a waterline of the task file there (by more
+// than a millimetre) is refused as soon as the hull is read: its section
+// would be cut at its top, and as the lowest top it would end every
+// station's levels.  Every such station is named, aft first, with its top
+// and the highest of the trim lines and the load waterline there.  Nothing
+// is asked, and the earlier run's report, script and pictures stay as they
+// were.  On the example, station 20 at 95 m ended at 5.270 m, as a bulb-only
+// station ending at the bulb's top would, lies under every trim line there,
+// the highest 1F at 8.0 + 2.75 x 0.95 = 10.6125 m; station 21 cut at its
+// knuckle lies under 2F at 10.8 m.
+TEST(RunTest, StationsEndingBelowAWaterlineAreRefusedBeforeAnythingIsWritten) {
+  using Prepare = std::function<void(const std::filesystem::path&)>;
+  const ExampleEdit station20{"ORNEK.DAT", "5.270, 2.610, 1\r\n6.970, 3.268, 1\r\n8.500, 3.600, 0\r\n10.729, 5.400, 1\r\n",
+                              "5.270, 2.610, 1\r\n"};
+  const ExampleEdit station21{"ORNEK.DAT", "8.500, 0.600, 0\r\n10.900, 2.600, 1\r\n", "8.500, 0.600, 0\r\n"};
+  const std::string under20 = "Posta 20 (x = 95.000 m) en ust noktasi z = 5.270 m, trim hatti 4 (1F) orada z = 10.612 m";
+  const std::string under21 =
+      "Posta 21 (x = 100.000 m) en ust noktasi z = 8.500 m, trim hatti 5 (2F) orada z = 10.800 m";
+  // The box: its station at 40 m ending 1.5 mm under the even-keel margin
+  // line; its last station ending at 4.5 m, under the load waterline alone.
+  TaskText evenKeel;
+  evenKeel.lines = {{kMargin, kMargin}};
+  TaskText byTheStern;
+  byTheStern.lines = {{kMargin, 3}};
+  testsupport::Hull low40 = BoxHull();
+  low40.stations[4].points = testsupport::KnuckledBoxSection(kHalfBreadth, 0, kMargin - 0.0015);
+  testsupport::Hull low80 = BoxHull();
+  low80.stations[8].points = testsupport::KnuckledBoxSection(kHalfBreadth, 0, 4.5);
+  const struct {
+    std::function<StepsResult(const Prepare&)> run;
+    std::string stations;
+  } cases[] = {
+      {[&](const Prepare& p) { return RunEditedExample({station20}, p); }, under20},
+      {[&](const Prepare& p) { return RunEditedExample({station20, station21}, p); }, under20 + "; " + under21},
+      {[&](const Prepare& p) { return RunProgramWith(evenKeel, low40, "", p); },
+       "Posta 5 (x = 40.000 m) en ust noktasi z = 7.922 m, trim hatti 1 (PAR.) orada z = 7.924 m"},
+      {[&](const Prepare& p) { return RunProgramWith(byTheStern, low80, "", p); },
+       "Posta 9 (x = 80.000 m) en ust noktasi z = 4.500 m, yuk su hatti orada z = 5.000 m"},
+  };
+  const std::map<std::string, std::string> earlier = {{kReportFileName, "earlier report\r\n"},
+                                                      {kScriptFileName, "earlier script\r\n"},
+                                                      {"screens/0001-Form1_KORMELAN.svg", "<svg/>\n"}};
+  for (const auto& c : cases) {
+    const StepsResult r = c.run([&](const std::filesystem::path& dir) {
+      for (const auto& [name, text] : earlier) testsupport::WriteFile(dir / name, text);
+    });
+    EXPECT_EQ(r.status, 1) << c.stations;
+    EXPECT_NE(r.err.find("dosyasinda postalarin en ust noktalarinda hata olustu. Postalari guverteye kadar girmek "
+                         "gerek: " + c.stations + ". Her posta en alt noktasindan guverteye kadar girilmelidir: "
+                         "yalniz bulbu tasiyan bir posta, bulbun ustunde sifir yari genislikli bir kirik nokta (kod "
+                         "0) ve guvertede sifir yari genislikli bir noktayla guverteye kadar uzatilir."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(testsupport::CountOf(r.err + r.out, c.stations), 1) << r.err << r.out;
+    EXPECT_EQ(r.out.find("YANLISLIK VAR MI"), std::string::npos) << r.out;
+    for (const auto& [name, text] : earlier) EXPECT_EQ(r.files.at(name), text) << name;
   }
 }
 
