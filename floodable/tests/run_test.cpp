@@ -3,6 +3,7 @@
 // report's layout and the bundled example.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "floodable/driver.hpp"
 #include "floodable/loading.hpp"
 #include "floodable/report.hpp"
+#include "floodable/trim_lines.hpp"
 #include "task_fixture.hpp"
 #include "tests/support/example_runs.hpp"
 #include "tests/support/script_reader.hpp"
@@ -97,6 +99,48 @@ TEST(LoadingTest, AStationAboveTheLowestDeckGetsItsOwnTopLevel) {
   EXPECT_EQ(d.LevelHeight(5, 30), 8);
   EXPECT_EQ(d.LevelHeight(5, 31), 9);
   EXPECT_NEAR(d.CumulativeSectionArea(5, 31), 108, 1e-7);
+}
+
+// A bulb-only station carried up to the deck as the offset table gives it:
+// the bulb, half-breadth 4 m from 2 m below the base line up to 4.5 m, closed
+// with a zero-breadth knuckle at its top and a zero-breadth point at the
+// deck.  Its levels run to the deck like every station's, and it holds the
+// bulb alone, 8 (min(h, 4.5) + 2) m2 up to a height h, where a box station
+// holds 12 h.  Under a load waterline at 4 m every station holds 48 m2: the
+// ship floats with 80 x 48 = 3840 m3.  The whole run takes it to its end.
+TEST(LoadingTest, ABulbOnlyStationCarriedUpToTheDeckHoldsTheBulb) {
+  testsupport::Hull hull = BoxHull();
+  hull.stations.back().points = {{-2, 0, 0}, {-2, 4, 0}, {4.5, 4, 0}, {4.5, 0, 0}, {kDepth, 0, 1}};
+  const auto area = [](int i, double h) { return i == 9 ? 8 * (std::min(h, 4.5) + 2) : 2 * kHalfBreadth * h; };
+  Loaded l = Load(hull);
+  ASSERT_EQ(l.result.status, 0) << l.result.err;
+  const HullData& d = l.run.hull;
+  for (int i = 1; i <= 9; ++i) {
+    ASSERT_EQ(d.LevelCount(i), 30) << i;
+    EXPECT_EQ(d.LevelHeight(i, 30), kDepth) << i;
+    for (int k = 1; k <= 30; ++k) {
+      EXPECT_NEAR(d.CumulativeSectionArea(i, k), area(i, Level(k)), 1e-9 * area(i, kDepth)) << i << " level " << k;
+    }
+  }
+  // The trim lines pass above the bulb at 80 m, the load waterline below it.
+  SetTaskLines(l.run.task, kLength, BoxTrimLines(), {{0, kLength, 60}}, {4, 4});
+  const std::vector<TrimmedLine> lines = CutTrimLines(l.run);
+  for (std::size_t m = 0; m < lines.size(); ++m) {
+    for (int i = 1; i <= 9; ++i) {
+      const double h = lines[m].cut.draft(i);
+      EXPECT_NEAR(lines[m].cut.area(i), area(i, h), 1e-9 * area(i, kDepth)) << "line " << m + 1 << " station " << i;
+    }
+  }
+  EXPECT_NEAR(lines.back().cut.volume, 3840, 1e-9 * 3840);
+
+  TaskText task;
+  task.load = {4, 4};
+  const StepsResult r = RunProgramWith(task, hull);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The load waterline's block, the last; the report cuts to its decimals.
+  const std::vector<double> V = NumbersAfter(r.files.at(kReportFileName), "HESAPLANAN DEPLASMAN = ");
+  ASSERT_EQ(V.size(), 6u);
+  EXPECT_NEAR(V.back(), 3840, 0.011);
 }
 
 // Everything the run cannot work with is refused with a message naming where
