@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "common/hullform/section_spline.hpp"
 #include "forms.hpp"
+#include "length_curve.hpp"
 
 namespace flood {
 
 namespace {
-
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The two ends of a terminal line: from the ship's aft end on the base line
 // to the first curve's start, or from the fore end to the last curve's end;

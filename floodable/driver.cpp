@@ -28,9 +28,10 @@ void RunFloodableLengthProgram(platform::Session& session) {
                                      {run.task.OffsetFileName, platform::kOffsetTableKind}},
                                     {run.task.OutputDirectory + kReportFileName,
                                      run.task.OutputDirectory + kScriptFileName}});
+  // The trim lines' names go with the refusals of the hull.
+  NameTrimLines(run.task.TrimLineCount, run.trim.TrimLineNames);
   LoadHullAndBonjeanData(session, run);
   CheckBulkheads(session, run);
-  NameTrimLines(run.task.TrimLineCount, run.trim.TrimLineNames);
   platform::OutputFile& report = WriteSectionsAndBonjean(session, run);
 
   PreviewTrimLines(session, run);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "common/numerics/curves.hpp"
@@ -13,7 +12,6 @@ namespace flood {
 
 namespace {
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // The margin of PossibleLengths, a fraction of L.
 constexpr double kPossibleLengthTolerance = 1e-6;
 

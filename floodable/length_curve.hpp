@@ -6,12 +6,17 @@
 // and the drawing script both draw from these samples.
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "common/numerics/table.hpp"
 #include "run.hpp"
 
 namespace flood {
+
+// A length or height a curve or line of the drawings has none of: not a
+// number, which the drawings leave out.
+inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The points of one permeability's floodable-length curve that were found
 // (points marked as not found are left out): n points X(1..n), l(1..n).

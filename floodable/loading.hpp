@@ -9,7 +9,8 @@
 namespace flood {
 
 // Reads the offset table named in the task file (opened as spelled, from the
-// working directory), refuses a hull the run cannot work with, shows the
+// working directory), refuses a hull the run cannot work with (among them
+// stations that end below a waterline of the task file), shows the
 // stations and the stern and stem contours for review (a yes ends the run),
 // then tabulates each station's sectional area from its lowest point up to
 // its levels: 30 levels from the base line to the lowest deck, a 31st at the

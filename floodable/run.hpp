@@ -102,7 +102,6 @@ struct HullData {
 // Per trim line m = 1..nTrim (and the load waterline, row nTrim + 1).
 struct TrimResults {
   NameTable TrimLineNames{kLineTableSize};
-  Vec StationDraft{kMaxRunStations};
   Table2<double> TrimSectionArea{kLineTableSize, kMaxRunStations};
   Vec TrimmedVolume{kLineTableSize};
   Vec TrimmedLcb{kLineTableSize};

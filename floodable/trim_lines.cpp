@@ -26,6 +26,12 @@ double SectionAreaAtHeight(const HullData& hull, int i, double h, LevelCurveWork
   return area;
 }
 
+double LocalDraft(double x1, double xN, double aftDraft, double foreDraft, double x) {
+  double draft = 0.0;
+  numerics::InterpolateLinear(x1, xN, aftDraft, foreDraft, x, draft);
+  return draft < 0 ? 0.0 : draft;
+}
+
 WaterlineCutter::WaterlineCutter(const HullData& hull) : hull_(hull) {
   const int NST = hull.hull.StationCount;
   x_.ResizeForOverwrite(NST);
@@ -46,11 +52,8 @@ void WaterlineCutter::Cut(double aftDraft, double foreDraft, WaterlineCut& cut) 
   cut.draft.ResizeForOverwrite(NST);
   cut.area.ResizeForOverwrite(NST);
   for (int i = 1; i <= NST; ++i) {
-    double draft = 0.0;
-    numerics::InterpolateLinear(x1, xN, aftDraft, foreDraft, x_(i), draft);
-    if (draft < 0) draft = 0;
-    cut.draft(i) = draft;
-    cut.area(i) = SectionAreaAtHeight(hull_, i, draft, levels_);
+    cut.draft(i) = LocalDraft(x1, xN, aftDraft, foreDraft, x_(i));
+    cut.area(i) = SectionAreaAtHeight(hull_, i, cut.draft(i), levels_);
     moment_(i) = cut.area(i) * x_(i);
   }
   numerics::IntegrateUnequalSimpson(NST, x_, cut.area, cut.volume, kFloodableForms.simpsonGuard);
@@ -94,10 +97,7 @@ void KeepTrimmedLines(const std::vector<TrimmedLine>& lines, int NST, TrimResult
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const int m = static_cast<int>(j) + 1;
     const TrimmedLine& line = lines[j];
-    for (int i = 1; i <= NST; ++i) {
-      trim.StationDraft(i) = line.cut.draft(i);
-      trim.TrimSectionArea(m, i) = line.cut.area(i);
-    }
+    for (int i = 1; i <= NST; ++i) trim.TrimSectionArea(m, i) = line.cut.area(i);
     trim.TrimmedVolume(m) = line.cut.volume;
     trim.TrimmedLcb(m) = line.lcb;
   }

@@ -22,8 +22,13 @@ struct LevelCurveWork {
 // of the top level.
 double SectionAreaAtHeight(const HullData& hull, int i, double h, LevelCurveWork& work);
 
+// The local draft at x of the straight waterline from (x1, aftDraft) to (xN,
+// foreDraft), the first and the last station: its height there, never below
+// 0 (where the waterline passes under the base line).
+double LocalDraft(double x1, double xN, double aftDraft, double foreDraft, double x);
+
 // The hull cut by the straight waterline from (x(1), aft draft) to (x(NST),
-// fore draft): per station its local draft (never below 0) and its sectional
+// fore draft): per station its local draft (LocalDraft) and its sectional
 // area up to that draft, the volume under the waterline by the unequal
 // Simpson rule along the stations and, when there is a volume, its centre.
 struct WaterlineCut {
@@ -76,7 +81,7 @@ struct TrimmedLine {
 std::vector<TrimmedLine> CutTrimLines(const FloodRun& run);
 // The run's tables of the trim lines from their cuts (line m at m - 1, the
 // load waterline last): each line's sectional areas at the NST stations,
-// volume and centre, and the local drafts of the last line cut.
+// volume and centre.
 void KeepTrimmedLines(const std::vector<TrimmedLine>& lines, int NST, TrimResults& trim);
 
 // A trim line holds flooded water when it encloses more than the load

@@ -129,6 +129,37 @@ TEST(TrimLinesTest, LocalDraftsAboveTheTopAndBelowTheBase) {
   EXPECT_NE(r.report.find(" 2   10.000    8.100   96.000"), std::string::npos);
 }
 
+// A flooded-water centre on the first or the last station lies within the
+// stations and is kept; a millimetre beyond either stops the run naming the
+// trim line.  The trim line holds V = 2 with its centre at lcb, the load
+// waterline V0 = 1 at lcb0: the centre of the water between them is
+// (2 lcb - lcb0) / (2 - 1).
+TEST(TrimLinesTest, AFloodedWaterCentreOnAnEndStationIsWithinTheStations) {
+  const struct {
+    double lcb, lcb0, centre;
+    bool within;
+    const char* says;
+  } cases[] = {{0, 0, 0, true, ""},
+               {kLength, kLength, kLength, true, ""},
+               {0, 0.001, -0.001, false, "Trim hatti 1 (PAR.) yarali su LCG = -0.001 m;"},
+               {kLength, kLength - 0.001, kLength + 0.001, false, "Trim hatti 1 (PAR.) yarali su LCG = 80.001 m;"}};
+  for (const auto& c : cases) {
+    FloodRun run = BoxRun({{kMargin, kMargin}});
+    run.trim.TrimmedVolume(1) = 2;
+    run.trim.TrimmedLcb(1) = c.lcb;
+    run.trim.TrimmedVolume(2) = 1;
+    run.trim.TrimmedLcb(2) = c.lcb0;
+    const StepsResult r =
+        RunSteps([&](platform::Session& s, platform::OutputFile& report) { ComputeFloodedWater(s, report, run); });
+    EXPECT_EQ(r.status, c.within ? 0 : 1) << c.centre << r.err;
+    if (c.within) {
+      EXPECT_EQ(run.trim.FloodedWaterLcg(1), c.centre);
+    } else {
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+  }
+}
+
 struct LengthCase {
   double mu;
   // l and xc of 2A, 1A, PAR., 1F, 2F as worked by hand, and the even-keel

@@ -3,10 +3,12 @@
 // report's layout and the bundled example.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "floodable/driver.hpp"
 #include "floodable/loading.hpp"
 #include "floodable/report.hpp"
+#include "floodable/trim_lines.hpp"
 #include "task_fixture.hpp"
 #include "tests/support/example_runs.hpp"
 #include "tests/support/script_reader.hpp"
@@ -96,6 +99,48 @@ TEST(LoadingTest, AStationAboveTheLowestDeckGetsItsOwnTopLevel) {
   EXPECT_EQ(d.LevelHeight(5, 30), 8);
   EXPECT_EQ(d.LevelHeight(5, 31), 9);
   EXPECT_NEAR(d.CumulativeSectionArea(5, 31), 108, 1e-7);
+}
+
+// A bulb-only station carried up to the deck as the offset table gives it:
+// the bulb, half-breadth 4 m from 2 m below the base line up to 4.5 m, closed
+// with a zero-breadth knuckle at its top and a zero-breadth point at the
+// deck.  Its levels run to the deck like every station's, and it holds the
+// bulb alone, 8 (min(h, 4.5) + 2) m2 up to a height h, where a box station
+// holds 12 h.  Under a load waterline at 4 m every station holds 48 m2: the
+// ship floats with 80 x 48 = 3840 m3.  The whole run takes it to its end.
+TEST(LoadingTest, ABulbOnlyStationCarriedUpToTheDeckHoldsTheBulb) {
+  testsupport::Hull hull = BoxHull();
+  hull.stations.back().points = {{-2, 0, 0}, {-2, 4, 0}, {4.5, 4, 0}, {4.5, 0, 0}, {kDepth, 0, 1}};
+  const auto area = [](int i, double h) { return i == 9 ? 8 * (std::min(h, 4.5) + 2) : 2 * kHalfBreadth * h; };
+  Loaded l = Load(hull);
+  ASSERT_EQ(l.result.status, 0) << l.result.err;
+  const HullData& d = l.run.hull;
+  for (int i = 1; i <= 9; ++i) {
+    ASSERT_EQ(d.LevelCount(i), 30) << i;
+    EXPECT_EQ(d.LevelHeight(i, 30), kDepth) << i;
+    for (int k = 1; k <= 30; ++k) {
+      EXPECT_NEAR(d.CumulativeSectionArea(i, k), area(i, Level(k)), 1e-9 * area(i, kDepth)) << i << " level " << k;
+    }
+  }
+  // The trim lines pass above the bulb at 80 m, the load waterline below it.
+  SetTaskLines(l.run.task, kLength, BoxTrimLines(), {{0, kLength, 60}}, {4, 4});
+  const std::vector<TrimmedLine> lines = CutTrimLines(l.run);
+  for (std::size_t m = 0; m < lines.size(); ++m) {
+    for (int i = 1; i <= 9; ++i) {
+      const double h = lines[m].cut.draft(i);
+      EXPECT_NEAR(lines[m].cut.area(i), area(i, h), 1e-9 * area(i, kDepth)) << "line " << m + 1 << " station " << i;
+    }
+  }
+  EXPECT_NEAR(lines.back().cut.volume, 3840, 1e-9 * 3840);
+
+  TaskText task;
+  task.load = {4, 4};
+  const StepsResult r = RunProgramWith(task, hull);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The load waterline's block, the last; the report cuts to its decimals.
+  const std::vector<double> V = NumbersAfter(r.files.at(kReportFileName), "HESAPLANAN DEPLASMAN = ");
+  ASSERT_EQ(V.size(), 6u);
+  EXPECT_NEAR(V.back(), 3840, 0.011);
 }
 
 // Everything the run cannot work with is refused with a message naming where
@@ -202,6 +247,65 @@ TEST(RunTest, RefusesWhatTheRunCannotWorkWith) {
         EXPECT_EQ(report.find("ICIN HESAP"), std::string::npos) << c.says;
       }
     }
+  }
+}
+
+// A station whose top lies below a waterline of the task file there (by more
+// than a millimetre) is refused as soon as the hull is read: its section
+// would be cut at its top, and as the lowest top it would end every
+// station's levels.  Every such station is named, aft first, with its top
+// and the highest of the trim lines and the load waterline there.  Nothing
+// is asked, and the earlier run's report, script and pictures stay as they
+// were.  On the example, station 20 at 95 m ended at 5.270 m, as a bulb-only
+// station ending at the bulb's top would, lies under every trim line there,
+// the highest 1F at 8.0 + 2.75 x 0.95 = 10.6125 m; station 21 cut at its
+// knuckle lies under 2F at 10.8 m.
+TEST(RunTest, StationsEndingBelowAWaterlineAreRefusedBeforeAnythingIsWritten) {
+  using Prepare = std::function<void(const std::filesystem::path&)>;
+  const ExampleEdit station20{"ORNEK.DAT", "5.270, 2.610, 1\r\n6.970, 3.268, 1\r\n8.500, 3.600, 0\r\n10.729, 5.400, 1\r\n",
+                              "5.270, 2.610, 1\r\n"};
+  const ExampleEdit station21{"ORNEK.DAT", "8.500, 0.600, 0\r\n10.900, 2.600, 1\r\n", "8.500, 0.600, 0\r\n"};
+  const std::string under20 = "Posta 20 (x = 95.000 m) en ust noktasi z = 5.270 m, trim hatti 4 (1F) orada z = 10.612 m";
+  const std::string under21 =
+      "Posta 21 (x = 100.000 m) en ust noktasi z = 8.500 m, trim hatti 5 (2F) orada z = 10.800 m";
+  // The box: its station at 40 m ending 1.5 mm under the even-keel margin
+  // line; its last station ending at 4.5 m, under the load waterline alone.
+  TaskText evenKeel;
+  evenKeel.lines = {{kMargin, kMargin}};
+  TaskText byTheStern;
+  byTheStern.lines = {{kMargin, 3}};
+  testsupport::Hull low40 = BoxHull();
+  low40.stations[4].points = testsupport::KnuckledBoxSection(kHalfBreadth, 0, kMargin - 0.0015);
+  testsupport::Hull low80 = BoxHull();
+  low80.stations[8].points = testsupport::KnuckledBoxSection(kHalfBreadth, 0, 4.5);
+  const struct {
+    std::function<StepsResult(const Prepare&)> run;
+    std::string stations;
+  } cases[] = {
+      {[&](const Prepare& p) { return RunEditedExample({station20}, p); }, under20},
+      {[&](const Prepare& p) { return RunEditedExample({station20, station21}, p); }, under20 + "; " + under21},
+      {[&](const Prepare& p) { return RunProgramWith(evenKeel, low40, "", p); },
+       "Posta 5 (x = 40.000 m) en ust noktasi z = 7.922 m, trim hatti 1 (PAR.) orada z = 7.924 m"},
+      {[&](const Prepare& p) { return RunProgramWith(byTheStern, low80, "", p); },
+       "Posta 9 (x = 80.000 m) en ust noktasi z = 4.500 m, yuk su hatti orada z = 5.000 m"},
+  };
+  const std::map<std::string, std::string> earlier = {{kReportFileName, "earlier report\r\n"},
+                                                      {kScriptFileName, "earlier script\r\n"},
+                                                      {"screens/0001-Form1_KORMELAN.svg", "<svg/>\n"}};
+  for (const auto& c : cases) {
+    const StepsResult r = c.run([&](const std::filesystem::path& dir) {
+      for (const auto& [name, text] : earlier) testsupport::WriteFile(dir / name, text);
+    });
+    EXPECT_EQ(r.status, 1) << c.stations;
+    EXPECT_NE(r.err.find("dosyasinda postalarin en ust noktalarinda hata olustu. Postalari guverteye kadar girmek "
+                         "gerek: " + c.stations + ". Her posta en alt noktasindan guverteye kadar girilmelidir: "
+                         "yalniz bulbu tasiyan bir posta, bulbun ustunde sifir yari genislikli bir kirik nokta (kod "
+                         "0) ve guvertede sifir yari genislikli bir noktayla guverteye kadar uzatilir."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(testsupport::CountOf(r.err + r.out, c.stations), 1) << r.err << r.out;
+    EXPECT_EQ(r.out.find("YANLISLIK VAR MI"), std::string::npos) << r.out;
+    for (const auto& [name, text] : earlier) EXPECT_EQ(r.files.at(name), text) << name;
   }
 }
 
@@ -361,6 +465,49 @@ TEST(RunTest, TrimLineWithoutFloodedWater) {
   EXPECT_NE(rows.find("\r\n 4   SLL.          4799.99   yuk su hatti\r\n"), std::string::npos) << rows;
   EXPECT_EQ(rows.substr(rows.size() - 2 * 73), std::string(71, '*') + "\r\n" + std::string(71, '*') + "\r\n");
   EXPECT_EQ(report.find("YARALI BOLME BOYU HESABI"), std::string::npos);
+}
+
+// On the example with its first two trim lines on even keel at 6.0 and 6.2 m,
+// both under the load waterline's 6.5 m, the message names both lines, and
+// the report's list marks both.
+TEST(RunTest, EveryTrimLineWithoutFloodedWaterIsNamed) {
+  const StepsResult r = RunExampleWith("\r\n10.5, 6.0\r\n10.4, 8.5\r\n", "\r\n6.0, 6.0\r\n6.2, 6.2\r\n");
+  EXPECT_EQ(r.status, 1);
+  const std::size_t first = r.err.find("\nTrim hatti 1 (2A  ) yuk su hattindan (");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  const std::size_t second = r.err.find(" m3), Trim hatti 2 (1A  ) yuk su hattindan (", first);
+  ASSERT_NE(second, std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" m3): yarali su hacmi sifirdan buyuk olmalidir. Draftlari yeniden girmek gerek.\n", second),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(testsupport::CountOf(r.err + r.out, "fazla hacim kapsamiyor"), 2) << r.err << r.out;
+  const std::string& report = r.files.at(kReportFileName);
+  EXPECT_EQ(testsupport::CountOf(report, "** YARALI SU YOK **"), 2) << report;
+}
+
+// The offset table is claimed with the run's files as the kind of file it
+// is: one that is not there, or a folder, is named "Data dosyasi" before any
+// question is asked.
+TEST(RunTest, AnOffsetTableThatCannotBeReadIsNamedAsTheDataFile) {
+  const struct {
+    void (*prepare)(const std::filesystem::path& dir);
+    const char* says;
+  } cases[] = {
+      {[](const std::filesystem::path& d) { std::filesystem::remove(d / "BOX.DAT"); },
+       "Data dosyasi \"BOX.DAT\" acilamadi (dosya yok ya da okunamiyor)."},
+      {[](const std::filesystem::path& d) {
+         std::filesystem::remove(d / "BOX.DAT");
+         std::filesystem::create_directory(d / "BOX.DAT");
+       },
+       "Data dosyasi \"BOX.DAT\" bir dosya degil (bir klasor, aygit ya da FIFO)"},
+  };
+  for (const auto& c : cases) {
+    const StepsResult r = RunProgramWith(TaskText{}, BoxHull(), "", c.prepare);
+    EXPECT_EQ(r.status, 1) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("YANLISLIK VAR MI"), std::string::npos) << r.out;
+    EXPECT_EQ(r.files.count(kReportFileName), 0u) << c.says;
+  }
 }
 
 // The 60 m barge whose first station has its bilge corner coded smooth, with

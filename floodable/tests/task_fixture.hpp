@@ -62,20 +62,39 @@ inline StepsResult RunProgramWith(const TaskText& task, const testsupport::Hull&
                   });
 }
 
-// A whole run of the program on the bundled example, the text `given` of its
-// task file (lines with their CR LF) replaced by `replacement` when that is
-// not empty.
-inline StepsResult RunExampleWith(const std::string& given = "", const std::string& replacement = "") {
+// An edit of one of the bundled example's files: the text `given` (lines
+// with their CR LF) replaced by `replacement` when that is not empty.
+struct ExampleEdit {
+  std::string file;
+  std::string given;
+  std::string replacement;
+};
+
+// A whole run of the program on the bundled example ("Dolvenika_Tez.TSK" and
+// "ORNEK.DAT"), its files edited, the folder then prepared as given.
+inline StepsResult RunEditedExample(const std::vector<ExampleEdit>& edits,
+                                    const std::function<void(const std::filesystem::path&)>& prepare = nullptr) {
   return RunSteps([](platform::Session& s, platform::OutputFile&) { RunFloodableLengthProgram(s); }, "",
                   [&](const std::filesystem::path& dir) {
                     const std::filesystem::path examples = testsupport::ExamplesDirectory();
-                    std::filesystem::copy_file(examples / "ORNEK.DAT", dir / "ORNEK.DAT");
-                    std::string task = testsupport::ReadFile(examples / kTaskFileName);
-                    const auto at = task.find(given);
-                    ASSERT_NE(at, std::string::npos) << given;
-                    if (!replacement.empty()) task.replace(at, given.size(), replacement);
-                    testsupport::WriteFile(dir / kTaskFileName, task);
+                    for (const char* file : {kTaskFileName, "ORNEK.DAT"}) {
+                      std::string text = testsupport::ReadFile(examples / file);
+                      for (const ExampleEdit& e : edits) {
+                        if (e.file != file) continue;
+                        const auto at = text.find(e.given);
+                        ASSERT_NE(at, std::string::npos) << e.given;
+                        if (!e.replacement.empty()) text.replace(at, e.given.size(), e.replacement);
+                      }
+                      testsupport::WriteFile(dir / file, text);
+                    }
+                    if (prepare) prepare(dir);
                   });
+}
+
+// A whole run of the program on the bundled example, the text `given` of its
+// task file replaced by `replacement` when that is not empty.
+inline StepsResult RunExampleWith(const std::string& given = "", const std::string& replacement = "") {
+  return RunEditedExample({{kTaskFileName, given, replacement}});
 }
 
 // The drawing script a run wrote, read back.
