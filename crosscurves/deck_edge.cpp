@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kDeckEdgeRule = " =================================== ";
 
 // Area of both sides of the upright section between the heights za < zb, by
-// one 10-point Gauss-Legendre slice.
+// the 10-point Gauss-Legendre rule, divided at the section's horizontal edges.
 double UprightSlab(const hullform::SectionSpline& s, const numerics::GaussLegendre10& gauss, double za, double zb) {
-  const numerics::SliceSums slice = numerics::IntegrateSlice(gauss, za, zb, [&](double z) {
+  const numerics::SliceSums slice = hullform::IntegrateSliceDividedAtEdges(s, gauss, za, zb, [&](double z) {
     double y = 0;
     numerics::EvaluateSpline(s.m, z, y, s.knots, s.table, kCrossCurvesForms.splineEvaluation);
     return y;

@@ -39,35 +39,18 @@ std::string Shown(double v) { return platform::WriteItemNumber(v); }
 }
 
 // Area and moment about the base line of the slice [a, b] of the section,
-// both sides, each Gauss height drawn as a line across the section.  The
-// rule takes the breadth as smooth within a slice; at a horizontal edge of
-// the section (two points at one height, as the flat top of a bulb closed on
-// the centre line) the breadth steps, so the slice is divided there.
+// both sides, each Gauss height drawn as a line across the section.
 struct SliceIntegral {
   double area = 0, moment = 0;
 };
 SliceIntegral IntegrateSectionSlice(const hullform::SectionSpline& s, const numerics::GaussLegendre10& gauss, double a,
                                     double b, platform::ConsoleForm& form) {
-  SliceIntegral total;
-  const auto add = [&](double from, double to) {
-    const numerics::SliceSums sums = numerics::IntegrateSlice(
-        gauss, from, to, [&s](double z) { return BreadthAtHeight(s, z); },
-        [&form](double z, const numerics::Strip& strip) {
-          DrawLine(form, -strip.width, z, strip.width, z, kGaussLineColour);
-        });
-    total.area += 2 * sums.area;
-    total.moment += 2 * sums.verticalMoment;
-  };
-  double from = a;
-  for (int k = 1; k < s.m; ++k) {
-    const double edge = s.knots(k);
-    if (s.knots(k + 1) == edge && edge > from && edge < b) {
-      add(from, edge);
-      from = edge;
-    }
-  }
-  add(from, b);
-  return total;
+  const numerics::SliceSums sums = hullform::IntegrateSliceDividedAtEdges(
+      s, gauss, a, b, [&s](double z) { return BreadthAtHeight(s, z); },
+      [&form](double z, const numerics::Strip& strip) {
+        DrawLine(form, -strip.width, z, strip.width, z, kGaussLineColour);
+      });
+  return {2 * sums.area, 2 * sums.verticalMoment};
 }
 
 // Extents of the hull and the refusals of a hull whose drawings and levels

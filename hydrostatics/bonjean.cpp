@@ -65,7 +65,8 @@ SliceIntegral IntegrateSectionSlice(const StationSection& section, const RunValu
   const auto keep = [&](double z, const numerics::Strip& s) {
     if (samples) samples->push_back({z, s.width});
   };
-  const numerics::SliceSums half = numerics::IntegrateSlice(values.Gauss, a, b, breadth, keep);
+  const numerics::SliceSums half =
+      hullform::IntegrateSliceDividedAtEdges(section.spline, values.Gauss, a, b, breadth, keep);
   // Both sides of the section.
   return {2 * half.area, 2 * half.verticalMoment};
 }

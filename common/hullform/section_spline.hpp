@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/numerics/curves.hpp"
+#include "common/numerics/slice.hpp"
 #include "hull_model.hpp"
 #include "program_forms.hpp"
 
@@ -43,6 +44,35 @@ inline constexpr int kMaxWalkSteps = 100000;
 void WalkFittedRow(const SectionSpline& row, double step,
                    const std::function<void(double, double, double, double)>& segment,
                    const numerics::SplineEvaluation& evaluation);
+
+// The slice [a, b] of a fitted section integrated with the Gauss rule (as
+// numerics::IntegrateSlice), divided at every horizontal edge of the section
+// that lies inside it: two knots at one height, where the breadth steps (the
+// flat top of a bulb closed on the centre line, a shelf in a section).  The
+// rule takes the breadth as smooth over what it integrates; across a step it
+// would smear the step over the slice, so each side of the edge is
+// integrated on its own.  An edge at an end of the slice needs no division.
+template <class StripAt, class Trace = numerics::NoSliceTrace>
+numerics::SliceSums IntegrateSliceDividedAtEdges(const SectionSpline& s, const numerics::GaussLegendre10& rule,
+                                                 double a, double b, StripAt&& stripAt, Trace&& trace = {}) {
+  numerics::SliceSums total;
+  const auto add = [&](double from, double to) {
+    const numerics::SliceSums part = numerics::IntegrateSlice(rule, from, to, stripAt, trace);
+    total.area += part.area;
+    total.transverseMoment += part.transverseMoment;
+    total.verticalMoment += part.verticalMoment;
+  };
+  double from = a;
+  for (int k = 1; k < s.m; ++k) {
+    const double edge = s.knots(k);
+    if (s.knots(k + 1) == edge && edge > from && edge < b) {
+      add(from, edge);
+      from = edge;
+    }
+  }
+  add(from, b);
+  return total;
+}
 
 // Area and moment about the base line of the appendage strip of station i
 // between the heights z1 and z2 (both sides of the ship), with the program's

@@ -73,6 +73,21 @@ TEST(DeckEdge, BoxDraftsDisplacementsAndAngles) {
   }
 }
 
+// A bar keel 1 m wide under a box 14 m wide: the half-breadth steps at the
+// base line, inside the slab between the drafts -1/6 m and 2/3 m.  Each
+// upright displacement holds the keel and the box exactly, 61.5 t (60 m at
+// 1.025 t/m3) for every square metre of section.
+TEST(DeckEdge, UprightDisplacementsOfABarKeelHoldEachSideOfItsStep) {
+  auto run = PrismRun(kBarKeel, {}, 13);
+  DeckEdgeTable table;
+  ComputeDeckEdgeImmersionAngles(run, table);
+  for (int m = 2; m <= 13; ++m) {
+    const double T = -1 + (m - 1) * 10.0 / 12;
+    const double area = T <= 0 ? T + 1 : 1 + 14 * T;
+    EXPECT_NEAR(table.DeckEdgeDisplacement(m), 61.5 * area, 1e-9 * 61.5 * area) << "draft " << T;
+  }
+}
+
 // Stations of two kinds: a deep narrow-decked one (deck 9 m, half-breadth 7 m
 // at the deck, keel 0.5 m above the base) and a shallow one with a narrow
 // deck (8.5 m, 2 m; keel on the base line).  The drafts run from the lowest

@@ -129,6 +129,12 @@ TEST(Bonjean, EvenKeelSectionsMatchTheirClosedForms) {
       {"box whose top lies at 5 m", BoxSection(10, 0, 5), 0, [](double T) { return 20 * std::min(T, 5.0); },
        [](double T) { return 10 * std::min(T, 5.0) * std::min(T, 5.0); },
        [](double T) { return T > 5 ? 0.0 : 10.0; }},
+      // A shelf: the half-breadth steps from 10 m to 4 m at 4.5 m, inside the
+      // slice from the 4 m to the 5 m waterline.
+      {"shelf at 4.5 m", {{0, 10, 1}, {4.5, 10, 0}, {4.5, 4, 0}, {10, 4, 1}}, 0,
+       [](double T) { return 20 * std::min(T, 4.5) + 8 * std::max(T - 4.5, 0.0); },
+       [](double T) { return 10 * std::min(T, 4.5) * std::min(T, 4.5) + 4 * (std::max(T, 4.5) * std::max(T, 4.5) - 20.25); },
+       [](double T) { return T < 4.5 ? 10.0 : 4.0; }},
       {"overhang from 3 m", BoxSection(10, 3, 10), 0, [](double T) { return 20 * std::max(T - 3, 0.0); },
        [](double T) { return T < 3 ? 0.0 : 10 * (T * T - 9); }, [](double T) { return T < 3 ? 0.0 : 10.0; }},
   };

@@ -63,6 +63,41 @@ TEST(SectionSpline, BoxWedgeAndChineSectionsGiveTheirClosedFormBreadths) {
   }
 }
 
+// A slice across a horizontal edge of a section, where the half-breadth
+// steps, holds each side of the step exactly: the flat top of a bulb closed
+// on the centre line and carried up to the deck, and a shelf where the
+// section widens.  An edge at an end of the slice changes nothing.
+TEST(SectionSlice, DividedAtHorizontalEdgesEachSideIsExact) {
+  struct Case {
+    const char* name;
+    std::vector<Point> points;
+    double a, b, area, moment;
+  };
+  const Case cases[] = {
+      // Half-breadth 4 m from -2 m to 4.5 m, 0 above: area 4 x 6.5, moment 2 (4.5^2 - 2^2).
+      {"bulb top", {{-2, 0, 0}, {-2, 4, 0}, {4.5, 4, 0}, {4.5, 0, 0}, {8, 0, 1}}, -2, 8, 26, 32.5},
+      {"bulb top at the slice's end", {{-2, 0, 0}, {-2, 4, 0}, {4.5, 4, 0}, {4.5, 0, 0}, {8, 0, 1}}, 1, 4.5, 14,
+       38.5},
+      // Half-breadth 2 m up to 3 m, 5 m above: area 6 + 15, moment 9 + 5 (36 - 9)/2.
+      {"shelf", {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 5, 0}, {6, 5, 1}}, 0, 6, 21, 76.5},
+  };
+  numerics::GaussLegendre10 gauss;
+  numerics::SetGaussLegendre10(gauss);
+  for (const Case& c : cases) {
+    SectionSpline s;
+    hullform::SplineSectionWithKnuckles(1, OneRow(c.points), s, hull_test::kClassicalForms.sectionSpline);
+    std::vector<double> heights;
+    const numerics::SliceSums sums = hullform::IntegrateSliceDividedAtEdges(
+        s, gauss, c.a, c.b, [&s](double z) { return At(s, z); },
+        [&heights](double z, const numerics::Strip&) { heights.push_back(z); });
+    EXPECT_NEAR(sums.area, c.area, 1e-9 * c.area) << c.name;
+    EXPECT_NEAR(sums.verticalMoment, c.moment, 1e-9 * c.moment) << c.name;
+    // The rule's weights hold ten digits.  Every sampled height lies within
+    // the slice.
+    for (double z : heights) EXPECT_TRUE(z > c.a && z < c.b) << c.name << " " << z;
+  }
+}
+
 // The table of one plain fit over the given points.
 numerics::SplineTable PlainFit(const std::vector<Point>& points, numerics::Vec& t) {
   const int n = static_cast<int>(points.size());
