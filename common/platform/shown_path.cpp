@@ -42,11 +42,16 @@ MachinePath ToMachinePath(const std::string& programPath, std::string_view taskD
 
 std::string ShownPath(const std::string& programPath, std::string_view taskDirectory) {
   const MachinePath path = ToMachinePath(programPath, taskDirectory);
-  if (!path.inWorkingDirectory) return VisibleName(path.rest);
-  // The working directory, without the "\" that closes TaskDirectory.
-  std::string shown(taskDirectory.substr(0, taskDirectory.size() - 1));
-  shown += '/';
-  shown += path.rest;
+  std::string shown;
+  if (path.inWorkingDirectory) {
+    // The working directory, without the "\" that closes TaskDirectory.
+    shown = taskDirectory.substr(0, taskDirectory.size() - 1);
+    shown += '/';
+  }
+  // A run of separators is one, as in the path the run uses.
+  for (const char c : path.rest) {
+    if (c != '/' || shown.empty() || shown.back() != '/') shown += c;
+  }
   return VisibleName(shown);
 }
 

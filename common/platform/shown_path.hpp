@@ -22,8 +22,9 @@ MachinePath ToMachinePath(const std::string& programPath, std::string_view taskD
 
 // A path of the programs as the messages show it: the working directory as
 // the system names it where the path begins with `taskDirectory`
-// (ToMachinePath), "/" for every separator, and any control character
-// written out (VisibleName).
+// (ToMachinePath), "/" for every separator, a run of separators shown as
+// one (as the run's own path takes it), and any control character written
+// out (VisibleName).
 std::string ShownPath(const std::string& programPath, std::string_view taskDirectory = {});
 
 // A name as the messages show it: each control character written out, e.g.

@@ -198,6 +198,15 @@ TEST_F(SessionTest, PathsTakeBackslashesAndTheWorkingDirectory) {
   EXPECT_EQ(s.ResolvePath("DATA\\hull.dat"), dir_ / "DATA" / "hull.dat");
   EXPECT_EQ(s.ResolvePath("" + std::string("BONJEAN.SON")), dir_ / "BONJEAN.SON");
   EXPECT_EQ(s.ResolvePath("/var\\tmp\\x.dat"), std::filesystem::path("/var/tmp/x.dat"));
+  // A separator doubled behind the working directory or in a folder's name
+  // is one: the file stays in the working directory (never the root's), and
+  // the messages show the path the run uses.
+  for (const std::string doubled : {"\\BONJEAN.SON", "\\\\BONJEAN.SON"}) {
+    EXPECT_EQ(s.ResolvePath(s.TaskDirectory() + doubled), dir_ / "BONJEAN.SON") << doubled;
+    EXPECT_EQ(s.ShownPath(s.TaskDirectory() + doubled), dir_.generic_string() + "/BONJEAN.SON") << doubled;
+  }
+  EXPECT_EQ(s.ResolvePath("CIKTI\\\\BONJEAN.SON"), dir_ / "CIKTI" / "BONJEAN.SON");
+  EXPECT_EQ(s.ShownPath("CIKTI\\\\BONJEAN.SON"), "CIKTI/BONJEAN.SON");
   // DATADIR and OUTDIR are prefixes: empty for the working directory, or a
   // directory written with its closing "\\".
   for (const std::string dataDir : {"", "VERI\\", "VERI\\GEMI1\\"}) {
