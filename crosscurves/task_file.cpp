@@ -154,9 +154,7 @@ void RefuseUnworkableTaskValues(platform::Session& session, const CrossRun& run,
 
   // The report must not replace an input or another output of the run.
   const platform::RunFiles files = RunFilesOf(run);
-  std::vector<std::string> own = files.InputPaths();
-  own.insert(own.end(), files.outputs.begin() + 1, files.outputs.end());
-  hullform::RefuseReportOverOwnFile(session, kTaskFileName, 16, t.REPORTFILE, t.OUTDIR, own);
+  hullform::RefuseReportOverOwnFile(session, kTaskFileName, 16, t.REPORTFILE, t.OUTDIR, files);
 }
 
 platform::RunFiles RunFilesOf(const CrossRun& run) {

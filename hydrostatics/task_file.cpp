@@ -163,9 +163,7 @@ void RefuseUnworkableTaskValues(platform::Session& session, const HydroRun& run)
   // say: a report of one of those names would take the hull's appendages, or
   // be replaced by the next run of the task that draws curves.
   const platform::RunFiles files = RunFilesNamed(run, true, true);
-  std::vector<std::string> own = files.InputPaths();
-  own.insert(own.end(), files.outputs.begin() + 1, files.outputs.end());
-  hullform::RefuseReportOverOwnFile(session, kTaskFileName, 16, t.REPORTFILE, t.OUTDIR, own);
+  hullform::RefuseReportOverOwnFile(session, kTaskFileName, 16, t.REPORTFILE, t.OUTDIR, files);
 }
 
 platform::RunFiles RunFilesOf(const HydroRun& run) {

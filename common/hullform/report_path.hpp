@@ -15,15 +15,18 @@ namespace hullform {
 using platform::PathKey;
 
 // The first of `others` (paths as the programs write them) that is the same
-// file as `path` (platform::SameFile), or an empty text when none is.
+// file as `path` by `same` (platform::SameFile, or SameOutputFile between
+// outputs), or an empty text when none is.
+using SameFileTest = bool (*)(const std::filesystem::path&, const std::filesystem::path&);
 std::string FindPathClash(const platform::Session& session, const std::string& path,
-                          const std::vector<std::string>& others);
+                          const std::vector<std::string>& others, SameFileTest same = platform::SameFile);
 
 // Refuses, as a value of task-file line `line`, a REPORTFILE that is empty or
-// that names, in OUTDIR, one of `ownFiles` (the run's inputs and its other
-// outputs, as the programs write their paths).
+// that names, in OUTDIR, one of the run's own files: one of its inputs, or
+// one of its outputs after the first (the report itself).  A link at an
+// output's name is that name only: the output replaces it.
 void RefuseReportOverOwnFile(platform::Session& session, const std::string& taskFileName, int line,
                              const std::string& REPORTFILE, const std::string& OUTDIR,
-                             const std::vector<std::string>& ownFiles);
+                             const platform::RunFiles& files);
 
 }  // namespace hullform

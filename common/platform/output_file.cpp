@@ -99,24 +99,39 @@ void OutputFile::Put(std::string_view text) {
 bool OutputFile::EmptyOnce() noexcept {
   if (emptied_) return true;
   emptied_ = true;
-  if (linkToReplace_) {
-    if (!ReplaceLink()) failed_ = true;
-  } else if (::ftruncate(fd_, 0) != 0) {
-    failed_ = true;
-  }
+  if (!TakeName()) failed_ = true;
   return !failed_;
 }
 
-bool OutputFile::ReplaceLink() noexcept {
+bool OutputFile::TakeName() noexcept {
+  const bool linkWaited = linkToReplace_;
   linkToReplace_ = false;
-  // The link itself goes, never the file it points at; the file is made
-  // anew in its place, so it is a plain file of this run's own and no
-  // other file of the run.  Anything else made at the name since the
-  // opening stays, and the output is not written.
+  // The run's questions came between the opening and now: the name must
+  // still hold what the opening found there.  An output whose file was
+  // moved away or removed meanwhile (the user keeping the earlier run's
+  // file) is made anew at its name, and the file that went keeps its text;
+  // anything else put there is left as it is, and the output is not
+  // written.
   struct stat st {};
-  if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path_.c_str()) != 0) return false;
+  if (::lstat(path_.c_str(), &st) != 0) {
+    if (errno != ENOENT) return false;
+  } else if (linkWaited && S_ISLNK(st.st_mode)) {
+    // The link itself goes, never the file it points at.
+    if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return false;
+  } else if (!linkWaited && S_ISREG(st.st_mode) && identity_ == FileIdentity{st.st_dev, st.st_ino}) {
+    return ::ftruncate(fd_, 0) == 0;
+  } else {
+    replacedBy_ = S_ISREG(st.st_mode) ? "baska bir dosya" : EntryKind(st.st_mode);
+    return false;
+  }
+  // Made anew in place of the link or of the file that went, so it is a
+  // plain file of this run's own and no other file of the run.
+  if (fd_ >= 0) ::close(fd_);
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd_ < 0) return false;
+  if (fd_ < 0) {
+    if (errno == EEXIST) replacedBy_ = "baska bir girdi";
+    return false;
+  }
   if (::fstat(fd_, &st) == 0) identity_ = FileIdentity{st.st_dev, st.st_ino};
   return true;
 }
@@ -170,6 +185,11 @@ void OutputFile::StopOnFailedWrite() {
 }
 
 std::string OutputFile::FailedWriteMessage() const {
+  if (!replacedBy_.empty()) {
+    return Quoted(name_) + " dosyasi yazilmadi: program sorularini sorarken bu ada " + replacedBy_ +
+           " kondu; program onun uzerine yazmaz ve onu degistirmez. Bu adi bosaltin ya da eski haline getirin. "
+           "Bu durumda program calismaz.";
+  }
   return Quoted(name_) + " dosyasi tam olarak yazilamadi (disk dolu ya da yazilamiyor). Bu durumda program "
                          "calismaz.";
 }

@@ -23,7 +23,11 @@ namespace platform {
 // through), only when this run's first text for it goes to disk, or when a
 // writer that is done closes it (Close, or CloseWithoutStopping at the end
 // of a complete run) with nothing written: a run that stops before then
-// leaves either as it was.  A write that fails (a full disk, a lost device,
+// leaves either as it was.  By then the name must still hold what the
+// opening found there, since the run's questions came between: a file moved
+// away or removed meanwhile is made anew at the name (the file that went
+// keeps its text), and anything else put there stops the run as a data
+// error, never written into.  A write that fails (a full disk, a lost device,
 // a file-size limit) stops the run at once as a data error naming the file;
 // so does a Close whose last writes fail.
 class OutputFile {
@@ -81,8 +85,11 @@ class OutputFile {
   // Empties the file once, before this run's first text (or makes it in
   // place of the link at its name); false when that fails.
   bool EmptyOnce() noexcept;
-  // Makes the file in place of the link at its name; false when that fails.
-  bool ReplaceLink() noexcept;
+  // Before this run's first text: empties the file the opening found if the
+  // name still holds it, or makes the file anew in place of the link found
+  // there or where the name is now empty; false when that fails, or when
+  // something else stands at the name by then (replacedBy_ says what).
+  bool TakeName() noexcept;
 
   // The text is gathered here and written in pieces of this size, straight
   // to the descriptor checked at the opening.
@@ -97,6 +104,9 @@ class OutputFile {
   // is made in its place when its first text is due.
   bool linkToReplace_ = false;
   bool emptied_ = false;
+  // What stood at the name in place of the output's file when its first
+  // text was due ("baska bir dosya", "bir FIFO (adli boru)", ...).
+  std::string replacedBy_;
   bool failed_ = false;
   bool reported_ = false;
 };

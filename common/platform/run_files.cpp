@@ -40,6 +40,32 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 namespace {
 
+bool IsSymbolicLink(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The same name: the same resolved folder and, case-blind, the same last
+// part, which is not followed where it is a link.
+bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::string x = a.filename().string(), y = b.filename().string();
+  const auto lower = [](std::string& s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  };
+  lower(x);
+  lower(y);
+  return x == y && PathKey(a.parent_path()) == PathKey(b.parent_path());
+}
+
+}  // namespace
+
+bool SameOutputFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (IsSymbolicLink(a) || IsSymbolicLink(b)) return SameName(a, b);
+  return SameFile(a, b);
+}
+
+namespace {
+
 // True when the path of resolved name `k` is the folder of resolved name `f`
 // or lies in it.
 bool InFolder(const std::string& k, const std::string& f) {
@@ -80,8 +106,7 @@ bool Same(const Place& a, const Place& b) {
 // name only.
 bool SameOutput(const Place& a, const Place& b) {
   if (!a.link && !b.link) return Same(a, b);
-  return PathKey(a.path.parent_path()) == PathKey(b.path.parent_path()) &&
-         PathKey(a.path.filename()) == PathKey(b.path.filename());
+  return SameName(a.path, b.path);
 }
 
 // The pictures of an earlier run go when this run writes its first one: one
@@ -207,10 +232,15 @@ void ClaimRunFiles(Session& session, const RunFiles& files) {
   }
   RefuseEarlierPictureClashes(session, inputs, outputs);
   // The pictures folder belongs to the run: it removes the pictures of the
-  // run before, and writes its own.
+  // run before, and writes its own.  They go only into a folder at its name
+  // (made where none is), never through a link: a link or a file standing
+  // there holds no picture, and the run goes on without them.
+  struct stat screensEntry {};
+  const bool picturesGoThere =
+      ::lstat(session.ScreensDirectory().c_str(), &screensEntry) != 0 || S_ISDIR(screensEntry.st_mode);
   const std::string screens = PathKey(session.ScreensDirectory());
   const auto refuseInPictures = [&](const Place& place, const char* what) {
-    if (!InFolder(place.Key(), screens)) return;
+    if (!picturesGoThere || !InFolder(place.Key(), screens)) return;
     StopForDataError(std::string(what) + " \"" + place.shown + "\" ekran resimleri klasorunde (\"" +
                      session.ScreensDirectory().generic_string() +
                      "\") duruyor; her calisma bu klasordeki resimleri yenisiyle degistirir. Dosyayi baska bir "

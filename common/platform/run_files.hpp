@@ -21,6 +21,12 @@ std::string PathKey(const std::filesystem::path& p);
 // the same resolved name.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// True when two outputs of a run are one file: writing one would change the
+// other.  A symbolic link at either name stands for that name only, not
+// followed, since a link where an output goes is replaced by the output,
+// never written through; otherwise SameFile.
+bool SameOutputFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // A file the run reads, and the kind of file it is as its reader names it
 // in its messages (kOffsetTableKind, ...); a task file, which its reader
 // names alone, has none.

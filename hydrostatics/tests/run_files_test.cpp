@@ -102,6 +102,39 @@ TEST(RunFiles, AnOutputOverAnInputIsRefusedBeforeAnyFileIsTouched) {
   }
 }
 
+// After a complete run, an output's name made a link to the report: the link
+// is that name only, replaced by the output, and the run goes to its end
+// with both written.  A hard link is one file with the report, refused on
+// the report's line before anything is written.
+TEST(RunFiles, AnOutputsNameLinkedToTheReportIsALinkOnlyWhenItIsSymbolic) {
+  const Hull hull = PrismaticHull(BoxSection(10));
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    testsupport::ScratchDirectory dir = PrepareRun(CurvesTask(), hull);
+    ASSERT_EQ(RunProgramIn(dir).status, 0);
+    const std::string report = FileText(dir / "RAPOR.TXT");
+    fs::remove(dir / "ZAZURI.DAT");
+    if (symbolic) {
+      fs::create_symlink("RAPOR.TXT", dir / "ZAZURI.DAT");
+    } else {
+      fs::create_hard_link(dir / "RAPOR.TXT", dir / "ZAZURI.DAT");
+    }
+    const RunOutcome r = RunProgramIn(dir);
+    if (symbolic) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_FALSE(fs::is_symlink(dir / "ZAZURI.DAT"));
+      EXPECT_NE(FileText(dir / "ZAZURI.DAT"), report);
+    } else {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find("Kormelant.TSK satir 16: REPORTFILE (RAPOR.TXT) programin kendi dosyalarindan birini "
+                           "(ZAZURI.DAT) gosteriyor"),
+                std::string::npos)
+          << r.err;
+    }
+    EXPECT_EQ(FileText(dir / "RAPOR.TXT"), report);
+  }
+}
+
 // The run claims, before anything is written, exactly the files it then
 // writes, and the files it removes: on even keel with curves, without them,
 // and trimmed, which removes the curve files an earlier run left.

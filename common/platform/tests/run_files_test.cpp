@@ -732,6 +732,130 @@ TEST_F(RunFilesTest, ALinkAtAnOutputsNameStaysUntilThisRunWritesIt) {
   }
 }
 
+// An output's name may change while the run asks the questions between its
+// opening and its first text: the user moves the earlier run's file away to
+// keep it, or removes it, or puts something else there.  A file that went
+// keeps its text and the output is made anew at its name; anything else at
+// the name (a FIFO, a hard link to the hull, a file of the user's in place
+// of the link that stood there) is left as it is, and the run stops naming
+// the output and what stands at its name.
+TEST_F(RunFilesTest, AnOutputsNameChangedDuringTheQuestionsIsNeverWrittenElsewhere) {
+  const struct Case {
+    const char* name;
+    bool link;  // a link to notes.txt stood at the name, not the earlier script
+    void (*change)(const fs::path& d);
+    int status;
+    const char* message;
+  } cases[] = {
+      {"the earlier script moved away", false, [](const fs::path& d) { fs::rename(d / "A.SCR", d / "keep.SCR"); }, 0,
+       ""},
+      {"the earlier script removed", false, [](const fs::path& d) { fs::remove(d / "A.SCR"); }, 0, ""},
+      {"a FIFO in its place", false,
+       [](const fs::path& d) {
+         fs::remove(d / "A.SCR");
+         ASSERT_EQ(::mkfifo((d / "A.SCR").c_str(), 0600), 0);
+       },
+       1, "\"A.SCR\" dosyasi yazilmadi: program sorularini sorarken bu ada bir FIFO (adli boru) kondu"},
+      {"a hard link to the hull in its place", false,
+       [](const fs::path& d) {
+         fs::remove(d / "A.SCR");
+         fs::create_hard_link(d / "HULL.DAT", d / "A.SCR");
+       },
+       1, "\"A.SCR\" dosyasi yazilmadi: program sorularini sorarken bu ada baska bir dosya kondu"},
+      {"the link removed", true, [](const fs::path& d) { fs::remove(d / "A.SCR"); }, 0, ""},
+      {"the link replaced by a file of the user's", true,
+       [](const fs::path& d) {
+         fs::remove(d / "A.SCR");
+         WriteAll(d / "A.SCR", "the user's own\r\n");
+       },
+       1, "\"A.SCR\" dosyasi yazilmadi: program sorularini sorarken bu ada baska bir dosya kondu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "HULL.DAT", "title\r\n0\r\n");
+    WriteAll(dir_ / "notes.txt", "the user's notes\r\n");
+    if (c.link) {
+      fs::create_symlink("notes.txt", dir_ / "A.SCR");
+    } else {
+      WriteAll(dir_ / "A.SCR", "earlier script\r\n");
+    }
+    fs::file_status before;
+    std::string atTheName;
+    const int status = Run([&](Session& s) {
+      platform::ClaimRunFiles(s, {{"HULL.DAT"}, {"A.SCR"}});
+      platform::OutputFile& script = s.CreateOutput("A.SCR");
+      (void)s.InputBox("DUSEY EKSENIN BOYUNU DEGISTIRMEK ISTER MISIN E/H <H>", " ", "H");
+      c.change(dir_);
+      before = fs::symlink_status(dir_ / "A.SCR");
+      if (fs::is_regular_file(before)) atTheName = ReadAll(dir_ / "A.SCR");
+      script.Line("script");
+    });
+    EXPECT_EQ(status, c.status) << err_.str();
+    if (c.status == 0) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "A.SCR")));
+      EXPECT_EQ(ReadAll(dir_ / "A.SCR"), "script\r\n");
+    } else {
+      EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+      EXPECT_EQ(fs::symlink_status(dir_ / "A.SCR").type(), before.type());
+      if (fs::is_regular_file(before)) {
+        EXPECT_EQ(ReadAll(dir_ / "A.SCR"), atTheName);
+      }
+    }
+    if (fs::exists(dir_ / "keep.SCR")) {
+      EXPECT_EQ(ReadAll(dir_ / "keep.SCR"), "earlier script\r\n");
+    }
+    EXPECT_EQ(ReadAll(dir_ / "HULL.DAT"), "title\r\n0\r\n");
+    EXPECT_EQ(ReadAll(dir_ / "notes.txt"), "the user's notes\r\n");
+  }
+}
+
+// A link at one output's name that points at another output is that name
+// only: the output replaces the link, and both outputs are written, as in a
+// run started in their folder after a complete one (the names taken as the
+// run writes them, without a folder).
+TEST_F(RunFilesTest, ALinkAtOneOutputsNameToAnotherIsReplaced) {
+  WriteAll(dir_ / "Dolvenika_Tez.SON", "earlier report\r\n");
+  fs::create_symlink("Dolvenika_Tez.SON", dir_ / "Dolvenika_Tez.SCR");
+  const testsupport::ChildRun r = testsupport::RunInChild([&](std::string& text) {
+    if (::chdir(dir_.c_str()) != 0) return 77;
+    const int status = Run([](Session& s) {
+      platform::ClaimRunFiles(s, {{}, {"Dolvenika_Tez.SON", "Dolvenika_Tez.SCR"}});
+      s.CreateOutput("Dolvenika_Tez.SON").Line("report");
+      s.CreateOutput("Dolvenika_Tez.SCR").Line("script");
+    });
+    text = err_.str();
+    return status;
+  });
+  EXPECT_EQ(r.status, 0) << r.text;
+  EXPECT_EQ(ReadAll(dir_ / "Dolvenika_Tez.SON"), "report\r\n");
+  EXPECT_FALSE(fs::is_symlink(dir_ / "Dolvenika_Tez.SCR"));
+  EXPECT_EQ(ReadAll(dir_ / "Dolvenika_Tez.SCR"), "script\r\n");
+}
+
+// A link named as the pictures folder holds no picture, whatever it points
+// at (a folder, or the hull itself): the run goes on without pictures,
+// saying so, and the file it points at is no "input in the pictures folder".
+TEST_F(RunFilesTest, APicturesNameHoldingALinkToTheHullIsNoPicturesFolder) {
+  WriteAll(dir_ / "HULL.DAT", "title\r\n");
+  fs::create_symlink("HULL.DAT", dir_ / "screens");
+  EXPECT_EQ(Run([](Session& s) {
+              platform::ClaimRunFiles(s, {{"HULL.DAT"}, {"RAPOR.SON"}});
+              platform::ConsoleForm& f = s.Form("F", "F", 0, 0, 1500, 1500);
+              f.Show();
+              f.Line(0, 0, 1, 1, 1);
+              (void)s.InputBox("SORU", " ", "0");
+              s.CreateOutput("RAPOR.SON").Line("report");
+            }),
+            0)
+      << err_.str();
+  EXPECT_NE(err_.str().find("calisma ekran resimleri olmadan devam ediyor"), std::string::npos) << err_.str();
+  EXPECT_EQ(ReadAll(dir_ / "HULL.DAT"), "title\r\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "screens"));
+  EXPECT_EQ(ReadAll(dir_ / "RAPOR.SON"), "report\r\n");
+}
+
 // Ctrl-C at a question ends the process at once: the earlier file of an
 // output this run has written nothing into is left as it was, and what it
 // has written is on disk, put there before the question.
