@@ -52,6 +52,8 @@ constexpr Refusal kRefusals[] = {
      "Pendrovix_KZ_DEP.SCR"},
     {"pendrovix_run", "cross-curve-kn-axis-plus-minus-1e308-asked-again", "Bu aralik cizilemez",
      "Pendrovix_KZ_DEP.SCR"},
+    {"pendrovix_run", "cross-curve-kn-axis-from-minus-1e308-asked-again", "Bu aralik cizilemez",
+     "Pendrovix_KZ_DEP.SCR"},
 };
 
 class Regressions : public ::testing::TestWithParam<std::string> {
