@@ -62,10 +62,22 @@ numerics::SliceSums IntegrateSliceDividedAtEdges(const SectionSpline& s, const n
     total.transverseMoment += part.transverseMoment;
     total.verticalMoment += part.verticalMoment;
   };
+  // The knots rise with height (the offset table refuses a point below its
+  // predecessor): the first knot above a is found by halving, and only the
+  // knots below b are looked at, so a slice costs no walk over the section.
+  int k = 1;
+  for (int high = s.m; k < high;) {
+    const int mid = (k + high) / 2;
+    if (s.knots(mid) > a) {
+      high = mid;
+    } else {
+      k = mid + 1;
+    }
+  }
   double from = a;
-  for (int k = 1; k < s.m; ++k) {
+  for (; k < s.m && s.knots(k) < b; ++k) {
     const double edge = s.knots(k);
-    if (s.knots(k + 1) == edge && edge > from && edge < b) {
+    if (s.knots(k + 1) == edge && edge > from) {
       add(from, edge);
       from = edge;
     }

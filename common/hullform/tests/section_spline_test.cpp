@@ -80,6 +80,8 @@ TEST(SectionSlice, DividedAtHorizontalEdgesEachSideIsExact) {
        38.5},
       // Half-breadth 2 m up to 3 m, 5 m above: area 6 + 15, moment 9 + 5 (36 - 9)/2.
       {"shelf", {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 5, 0}, {6, 5, 1}}, 0, 6, 21, 76.5},
+      // From 1 m: area 4 + 15, moment 8 + 67.5.
+      {"shelf, slice from 1 m", {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 5, 0}, {6, 5, 1}}, 1, 6, 19, 75.5},
   };
   numerics::GaussLegendre10 gauss;
   numerics::SetGaussLegendre10(gauss);
