@@ -20,13 +20,33 @@
 
 namespace platform {
 
+namespace {
+
+// A name as the case-blind comparisons take it.
+std::string Lowered(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return s;
+}
+
+bool IsSymbolicLink(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The same name: the same resolved folder and, case-blind, the same last
+// part, which is not followed where it is a link.
+bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return Lowered(a.filename().string()) == Lowered(b.filename().string()) &&
+         PathKey(a.parent_path()) == PathKey(b.parent_path());
+}
+
+}  // namespace
+
 std::string PathKey(const std::filesystem::path& p) {
   std::error_code ec;
   std::filesystem::path c = std::filesystem::weakly_canonical(p, ec);
   if (ec) c = p.lexically_normal();
-  std::string s = c.lexically_normal().generic_string();
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return s;
+  return Lowered(c.lexically_normal().generic_string());
 }
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -37,27 +57,6 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   }
   return PathKey(a) == PathKey(b);
 }
-
-namespace {
-
-bool IsSymbolicLink(const std::filesystem::path& p) {
-  struct stat st {};
-  return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-// The same name: the same resolved folder and, case-blind, the same last
-// part, which is not followed where it is a link.
-bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::string x = a.filename().string(), y = b.filename().string();
-  const auto lower = [](std::string& s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  };
-  lower(x);
-  lower(y);
-  return x == y && PathKey(a.parent_path()) == PathKey(b.parent_path());
-}
-
-}  // namespace
 
 bool SameOutputFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   if (IsSymbolicLink(a) || IsSymbolicLink(b)) return SameName(a, b);
@@ -84,10 +83,10 @@ struct Place {
   mutable std::optional<std::string> key;
 
   Place(const Session& session, const std::string& programPath)
-      : path(session.ResolvePath(programPath)), shown(session.ShownPath(programPath)), identity(IdentityOf(path)) {
-    struct stat st {};
-    link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-  }
+      : path(session.ResolvePath(programPath)),
+        shown(session.ShownPath(programPath)),
+        identity(IdentityOf(path)),
+        link(IsSymbolicLink(path)) {}
   const std::string& Key() const {
     if (!key) key = PathKey(path);
     return *key;
